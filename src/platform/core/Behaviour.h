@@ -1,0 +1,119 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Contact2D.h"
+#include "platform/core/Event.h"
+#include "platform/core/Routine.h"
+
+namespace platform {
+
+class Behaviour;
+
+namespace detail {
+// Which per-frame hooks a behaviour class overrides; the frame loop skips the others.
+template <class T>
+    requires std::is_base_of_v<Behaviour, T>
+struct TickHooksOf<T> {
+    static TickHooks Get();
+};
+}  // namespace detail
+
+// A component that can be switched on and off and takes part in the frame: the base of the
+// game's components. It runs step routines and timed calls, and hears pointer presses on its
+// object's collider and 2D contacts.
+class Behaviour : public ComponentClass<Behaviour, Component> {
+public:
+    ~Behaviour() override;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool enabledSelf() const override { return enabled_; }
+    // Enabled, and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Frame hooks. Start runs once, in the first frame the behaviour is enabled, before its first
+    // Update; LateUpdate runs after every Update of the frame.
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+
+    // Pointer hooks, for the object whose collider the primary pointer pressed: the press, every
+    // frame it is held, the release, and the release over the same object.
+    virtual void OnMouseDown() {}
+    virtual void OnMouseDrag() {}
+    virtual void OnMouseUp() {}
+    virtual void OnMouseUpAsButton() {}
+
+    // 2D contacts of this object's colliders.
+    virtual void OnCollisionEnter2D(const Contact2D&) {}
+    virtual void OnCollisionExit2D(const Contact2D&) {}
+    virtual void OnTriggerEnter2D(const Contact2D&) {}
+    virtual void OnTriggerExit2D(const Contact2D&) {}
+
+    // Starts a routine; its first step runs at once. Routines stop when the object is deactivated
+    // or destroyed. An inactive object cannot start one (an error line says so).
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(const RoutineHandle& handle);
+    void StopAllCoroutines();
+    std::size_t runningRoutineCount() const { return routines_.size(); }
+
+    // Timed calls of this behaviour's own member functions, in seconds of game time.
+    template <class T>
+    void Invoke(void (T::*fn)(), float delay) {
+        ScheduleCall(HandlerKey::Of(this, fn), Bind(fn), delay, -1.0f);
+    }
+    template <class T>
+    void InvokeRepeating(void (T::*fn)(), float delay, float period) {
+        ScheduleCall(HandlerKey::Of(this, fn), Bind(fn), delay, period);
+    }
+    template <class T>
+    void CancelInvoke(void (T::*fn)()) {
+        CancelCall(HandlerKey::Of(this, fn));
+    }
+    void CancelInvoke();
+    template <class T>
+    bool IsInvoking(void (T::*fn)()) const {
+        return IsCallScheduled(HandlerKey::Of(this, fn));
+    }
+    bool IsInvoking() const;
+
+private:
+    friend class Lifecycle;
+    friend class RoutineScheduler;
+
+    template <class T>
+    std::function<void()> Bind(void (T::*fn)()) {
+        static_assert(std::is_base_of_v<Behaviour, T>, "timed calls take the behaviour's own member functions");
+        T* self = static_cast<T*>(this);
+        return [self, fn] { (self->*fn)(); };
+    }
+    void ScheduleCall(const HandlerKey& key, std::function<void()> fn, float delay, float period);
+    void CancelCall(const HandlerKey& key);
+    bool IsCallScheduled(const HandlerKey& key) const;
+    void ForgetRoutine(const RoutineState* state);
+
+    bool enabled_ = true;
+    bool started_ = false;
+    bool startQueued_ = false;
+    int updateSlot_ = -1;
+    int lateUpdateSlot_ = -1;
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+};
+
+namespace detail {
+template <class T>
+    requires std::is_base_of_v<Behaviour, T>
+TickHooks TickHooksOf<T>::Get() {
+    TickHooks h;
+    h.start = !std::is_same_v<decltype(&T::Start), void (Behaviour::*)()>;
+    h.update = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+    h.lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+    return h;
+}
+}  // namespace detail
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/ComponentClass.h"
+#include "platform/core/Object.h"
+
+namespace platform {
+
+class SceneObject;
+class Transform;
+class World;
+
+// A part of a scene object. Its object owns it; everything else refers to it through Ref.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    SceneObject& sceneObject() const { return *owner_; }
+    Transform& transform() const;
+    World& world() const;
+    // The name of the object it belongs to.
+    const std::string& name() const;
+
+    static const ComponentType& StaticType() { return TypeOf<Component>(); }
+    virtual const ComponentType& type() const { return TypeOf<Component>(); }
+
+    // Components on the same object, and below and above it; see SceneObject.
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    // Whether this component takes part in the lifecycle now (behaviours can be switched off).
+    virtual bool enabledSelf() const { return true; }
+
+    // Lifecycle hooks. Awake runs once, when the object is first active in the hierarchy, before
+    // any OnEnable of the tree it arrived with; OnEnable and OnDisable follow the object's active
+    // state and the component's enabled flag; OnDestroy runs once for a component that woke up.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+protected:
+    Component() = default;
+
+private:
+    friend class SceneObject;
+    friend class Lifecycle;
+
+    SceneObject* owner_ = nullptr;
+    bool awake_ = false;        // Awake has run
+    bool enableSent_ = false;   // OnEnable has run and OnDisable not yet
+    bool destroying_ = false;   // OnDestroy has run or is running
+};
+
+// "Name (Class)": how a component is written in log lines.
+std::string ToString(const Component& component);
+
+}  // namespace platform
+
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+    return owner_->GetComponents<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return owner_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return owner_->GetComponentsInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+    return owner_->GetComponentInParent<T>();
+}
+
+}  // namespace platform

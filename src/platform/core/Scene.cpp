@@ -1,0 +1,63 @@
+#include "platform/core/Scene.h"
+
+#include "platform/core/Lifecycle.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+
+namespace platform {
+
+Scene::Scene(World& world, std::string name, int buildIndex)
+    : world_(&world), name_(std::move(name)), buildIndex_(buildIndex) {}
+
+Scene::~Scene() = default;
+
+SceneObject& Scene::CreateObject(std::string name, Transform* parent, bool active) {
+    if (parent != nullptr && &parent->sceneObject().scene() != this) {
+        world_->log().EngineError("cannot create " + name + " under " + parent->sceneObject().Path() +
+                                  ": the parent belongs to another scene; it is made a root instead");
+        parent = nullptr;
+    }
+    auto object = std::unique_ptr<SceneObject>(new SceneObject(*world_, *this, std::move(name)));
+    SceneObject& o = *object;
+    o.activeSelf_ = active;
+    Adopt(std::move(object));
+    o.transform().AttachTo(parent, std::size_t(-1));
+    world_->lifecycle().RefreshActive(o);
+    return o;
+}
+
+void Scene::Adopt(std::unique_ptr<SceneObject> object) {
+    object->scene_ = this;
+    object->sceneSlot_ = objects_.size();
+    objects_.push_back(std::move(object));
+}
+
+std::unique_ptr<SceneObject> Scene::Release(SceneObject& object) {
+    const std::size_t slot = object.sceneSlot_;
+    std::unique_ptr<SceneObject> out = std::move(objects_[slot]);
+    if (slot + 1 != objects_.size()) {
+        objects_[slot] = std::move(objects_.back());
+        objects_[slot]->sceneSlot_ = slot;
+    }
+    objects_.pop_back();
+    return out;
+}
+
+void Scene::VisitObjects(bool includeInactive, const std::function<bool(SceneObject&)>& visit) const {
+    const std::vector<Transform*> roots = roots_;
+    for (Transform* root : roots) {
+        if (!root->sceneObject().VisitTreeImpl(includeInactive, visit)) return;
+    }
+}
+
+SceneObject* Scene::FindObject(std::string_view name, bool includeInactive) const {
+    SceneObject* found = nullptr;
+    VisitObjects(includeInactive, [&](SceneObject& o) {
+        if (o.name() == name) found = &o;
+        return found == nullptr;
+    });
+    return found;
+}
+
+}  // namespace platform

@@ -1,0 +1,147 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Cloner.h"
+#include "platform/core/Transform.h"
+
+namespace platform {
+
+World::World(WorldSettings settings)
+    : random_(settings.seedFromClock ? Random::SeedFromClock() : settings.seed), screen_(settings.screen) {
+    if (settings.fixedDeltaTime > 0.0f) time_.SetFixedDeltaTime(settings.fixedDeltaTime);
+    active_ = std::make_unique<Scene>(*this, settings.firstSceneName, 0);
+    active_->live_ = true;
+}
+
+World::~World() {
+    for (auto& hook : shutdownHooks_) hook();
+    DestroyScene(*active_);
+    lifecycle_.FlushDestroyed();
+    retired_.clear();
+}
+
+std::unique_ptr<Scene> World::NewScene(std::string name, int buildIndex) {
+    return std::make_unique<Scene>(*this, std::move(name), buildIndex);
+}
+
+void World::DestroyScene(Scene& scene) {
+    const std::vector<Transform*> roots = scene.roots_;
+    for (Transform* root : roots) lifecycle_.DestroyNow(root->sceneObject());
+}
+
+void World::ReplaceActiveScene(std::unique_ptr<Scene> next) {
+    if (!next) return;
+    Scene& old = *active_;
+    // Survivors move over whole, still active, without any callbacks.
+    for (Transform* root : std::vector<Transform*>(old.roots_)) {
+        SceneObject& o = root->sceneObject();
+        if (!o.survivesSceneChanges() || o.destroying_) continue;
+        std::erase(old.roots_, root);
+        next->roots_.push_back(root);
+        o.VisitTree(true, [&](SceneObject& x) {
+            next->Adopt(old.Release(x));
+            return true;
+        });
+    }
+    DestroyScene(old);
+    old.live_ = false;
+    // Destroyed objects still point at their old scene until the end of the frame frees them.
+    retired_.push_back(std::move(active_));
+    active_ = std::move(next);
+    lifecycle_.GoLive(*active_);
+}
+
+SceneObject& World::CreateObject(std::string name, Transform* parent) {
+    return active_->CreateObject(std::move(name), parent);
+}
+
+SceneObject* World::FindObject(std::string_view name, bool includeInactive) const {
+    return active_->FindObject(name, includeInactive);
+}
+
+SceneObject& World::Instantiate(const SceneObject& original, Transform* parent) {
+    return Cloner::Clone(*active_, original, parent);
+}
+
+SceneObject& World::Instantiate(const SceneObject& original, Vector3 position, Quaternion rotation,
+                                Transform* parent) {
+    return Cloner::Clone(*active_, original, parent, Cloner::Pose{position, rotation});
+}
+
+void World::Destroy(SceneObject& object, float delaySeconds) { lifecycle_.Destroy(object, delaySeconds); }
+
+void World::Destroy(Component& component, float delaySeconds) { lifecycle_.Destroy(component, delaySeconds); }
+
+void World::DestroyImmediate(SceneObject& object) { lifecycle_.DestroyNow(object); }
+
+void World::DestroyImmediate(Component& component) { lifecycle_.DestroyNow(component); }
+
+Camera* World::mainCamera() const {
+    for (Camera* c : cameras_) {
+        if (c->sceneObject().CompareTag(Camera::kMainCameraTag)) return c;
+    }
+    return nullptr;
+}
+
+int World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
+    const int id = nextHookId_++;
+    hooks_.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void World::RemovePhaseHook(int id) {
+    std::erase_if(hooks_, [id](const PhaseHook& h) { return h.id == id; });
+}
+
+void World::RunPhase(FramePhase phase) {
+    // A hook may add or remove hooks; run the ones present when the phase began.
+    const auto hooks = hooks_;
+    for (const auto& h : hooks) {
+        if (h.phase == phase) h.run();
+    }
+}
+
+void World::Step() {
+    time_.BeginFrame();
+    RunFrame();
+}
+
+void World::Step(float deltaTime) {
+    time_.BeginFrame(deltaTime);
+    RunFrame();
+}
+
+// One frame, top to bottom. The order is part of what components rely on.
+void World::RunFrame() {
+    // The frame boundary: a scene asked for during the last frame takes over here.
+    RunPhase(FramePhase::BeginFrame);
+    // Backends (window, input script) queue their events, then the state is fixed for the frame.
+    RunPhase(FramePhase::ReadInput);
+    input_.BeginFrame();
+    // Before-first-frame steps of everything enabled since the last frame, before any of them ticks.
+    lifecycle_.RunStarts();
+    // Physics first, so that pointer callbacks and frame ticks see this frame's contacts.
+    RunPhase(FramePhase::Physics);
+    // Presses, holds and releases on colliders.
+    pointer_.Dispatch(*this);
+    lifecycle_.RunUpdates();
+    // Routines waiting for the next frame, for seconds, or for a condition resume after the ticks.
+    routines_.ResumeTimed();
+    timedCalls_.RunDue();
+    // Tweens move things after the game's own ticks, so late ticks see where they ended up.
+    RunPhase(FramePhase::Tweens);
+    lifecycle_.RunLateUpdates();
+    RunPhase(FramePhase::Draw);
+    // After drawing: routines waiting for the end of the frame.
+    routines_.ResumeEndOfFrame();
+    // Deferred destroys last: anything earlier in the frame may still expect the objects to exist.
+    lifecycle_.FlushDestroyed();
+    retired_.clear();
+    // Stored state is written once the frame's changes are all in.
+    RunPhase(FramePhase::Persist);
+}
+
+}  // namespace platform

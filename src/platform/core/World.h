@@ -1,0 +1,171 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/FramePhase.h"
+#include "platform/core/Input.h"
+#include "platform/core/Lifecycle.h"
+#include "platform/core/Log.h"
+#include "platform/core/PointerEvents.h"
+#include "platform/core/Random.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/TimedCalls.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+
+namespace platform {
+
+class Camera;
+class Component;
+class Transform;
+
+struct WorldSettings {
+    std::uint64_t seed = 0;
+    bool seedFromClock = true;
+    float fixedDeltaTime = 0.0f;  // 0: frames last as long as the wall clock says
+    Screen screen;
+    std::string firstSceneName = "Main";
+
+    static WorldSettings Default() { return {}; }
+};
+
+// The engine instance: the active scene and its objects, the services every component reaches
+// (time, input, log, random numbers, screen, cameras), and the frame loop that drives it all.
+class World {
+public:
+    explicit World(WorldSettings settings = WorldSettings::Default());
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Time& time() { return time_; }
+    Input& input() { return input_; }
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    Screen& screen() { return screen_; }
+    ComponentRegistry& componentTypes() { return registry_; }
+    RoutineScheduler& routines() { return routines_; }
+    TimedCalls& timedCalls() { return timedCalls_; }
+    Lifecycle& lifecycle() { return lifecycle_; }
+    PointerEvents& pointerEvents() { return pointer_; }
+
+    // Scenes. The active scene is live; a prepared scene replaces it at a frame boundary, keeping
+    // the root objects marked to survive and destroying the rest.
+    Scene& activeScene() { return *active_; }
+    std::unique_ptr<Scene> NewScene(std::string name, int buildIndex = -1);
+    void ReplaceActiveScene(std::unique_ptr<Scene> next);
+
+    // Objects in the active scene.
+    SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
+    SceneObject* FindObject(std::string_view name, bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+
+    // Clones an object tree with its components' declared fields; references inside the tree
+    // point at the copies. The clone is named after the original with "(Clone)" appended. Without
+    // a place it keeps the original's world place (or, under a parent, its local one).
+    SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr);
+    SceneObject& Instantiate(const SceneObject& original, Vector3 position, Quaternion rotation,
+                             Transform* parent = nullptr);
+    // Clones the object of a component and gives back the copy's matching component.
+    template <class T>
+    T& Instantiate(const T& component, Transform* parent = nullptr);
+
+    // Destroys at the end of the frame, or after a delay of game time; destroying twice is harmless.
+    void Destroy(SceneObject& object, float delaySeconds = 0.0f);
+    void Destroy(Component& component, float delaySeconds = 0.0f);
+    // Destroys at once; the memory is released at the end of the frame.
+    void DestroyImmediate(SceneObject& object);
+    void DestroyImmediate(Component& component);
+
+    // The first enabled camera tagged "MainCamera", or none.
+    Camera* mainCamera() const;
+
+    // Runs one frame; with a length, the frame lasts exactly that long.
+    void Step();
+    void Step(float deltaTime);
+
+    // Engine services hook into the frame at fixed places; the returned id removes the hook.
+    int AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    void RemovePhaseHook(int id);
+
+    // Runs when the world shuts down, before its scene is destroyed (saving stored state, say).
+    void AddShutdownHook(std::function<void()> hook) { shutdownHooks_.push_back(std::move(hook)); }
+
+private:
+    friend class Camera;
+    struct PhaseHook {
+        int id;
+        FramePhase phase;
+        std::function<void()> run;
+    };
+
+    void RunFrame();
+    void RunPhase(FramePhase phase);
+    void DestroyScene(Scene& scene);
+
+    Time time_;
+    Input input_;
+    Log log_;
+    Random random_;
+    Screen screen_;
+    ComponentRegistry registry_;
+    RoutineScheduler routines_{time_};
+    TimedCalls timedCalls_{time_};
+    Lifecycle lifecycle_{*this};
+    PointerEvents pointer_;
+    std::vector<PhaseHook> hooks_;
+    std::vector<std::function<void()>> shutdownHooks_;
+    int nextHookId_ = 1;
+    std::vector<Camera*> cameras_;
+    std::unique_ptr<Scene> active_;
+    std::vector<std::unique_ptr<Scene>> retired_;
+};
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    active_->VisitObjects(includeInactive, [&](SceneObject& o) {
+        for (const auto& c : o.components()) {
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        return true;
+    });
+    return out;
+}
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    T* found = nullptr;
+    active_->VisitObjects(includeInactive, [&](SceneObject& o) {
+        found = o.GetComponent<T>();
+        return found == nullptr;
+    });
+    return found;
+}
+
+template <class T>
+T& World::Instantiate(const T& component, Transform* parent) {
+    const SceneObject& original = component.sceneObject();
+    SceneObject& copy = Instantiate(original, parent);
+    // The copy's components stand in the same order as the original's.
+    const auto& from = original.components();
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        if (from[i].get() == &component) return static_cast<T&>(*copy.components()[i]);
+    }
+    return *copy.GetComponent<T>();
+}
+
+}  // namespace platform
