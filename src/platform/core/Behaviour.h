@@ -18,7 +18,13 @@ namespace detail {
 template <class T>
     requires std::is_base_of_v<Behaviour, T>
 struct TickHooksOf<T> {
-    static TickHooks Get();
+    static TickHooks Get() {
+        TickHooks h;
+        h.start = !std::is_same_v<decltype(&T::Start), void (Behaviour::*)()>;
+        h.update = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+        h.lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+        return h;
+    }
 };
 }  // namespace detail
 
@@ -103,17 +109,5 @@ private:
     int lateUpdateSlot_ = -1;
     std::vector<std::shared_ptr<RoutineState>> routines_;
 };
-
-namespace detail {
-template <class T>
-    requires std::is_base_of_v<Behaviour, T>
-TickHooks TickHooksOf<T>::Get() {
-    TickHooks h;
-    h.start = !std::is_same_v<decltype(&T::Start), void (Behaviour::*)()>;
-    h.update = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
-    h.lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
-    return h;
-}
-}  // namespace detail
 
 }  // namespace platform
