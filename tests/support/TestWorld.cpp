@@ -1,5 +1,7 @@
 #include "support/TestWorld.h"
 
+#include "platform/app/Modules.h"
+
 #include <cmath>
 #include <random>
 
@@ -26,6 +28,9 @@ TestWorld::TestWorld(float frameSeconds)
     s.screen = {kScreenWidth, kScreenHeight, 96.0f};
     world_ = std::make_unique<World>(s);
     world_->log().AddSink(log_);
+    ModuleSettings modules = ModuleSettings::Headless();
+    modules.dataDir = dataDir_;
+    InstallModules(*world_, modules);
     SceneObject& cam = world_->CreateObject("Main Camera");
     cam.SetTag(Camera::kMainCameraTag);
     cam.transform().SetPosition({0, 0, -10});

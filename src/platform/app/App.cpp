@@ -1,5 +1,7 @@
 #include "platform/app/App.h"
 
+#include "platform/app/Modules.h"
+
 #include <unistd.h>
 
 #include <chrono>
@@ -28,6 +30,9 @@ App::App(AppOptions options) : options_(std::move(options)), world_(std::make_un
             world_->log().EngineError("cannot open the log file " + options_.logFile + "; logging to the terminal only");
         }
     }
+    ModuleSettings modules;
+    modules.headless = options_.headless;
+    InstallModules(*world_, modules);
 }
 
 App::~App() = default;

@@ -1,6 +1,8 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Camera.h"
@@ -21,6 +23,14 @@ World::~World() {
     DestroyScene(*active_);
     lifecycle_.FlushDestroyed();
     retired_.clear();
+    active_.reset();
+    // Modules go in the reverse order of their installation: later ones may use earlier ones.
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+}
+
+void World::MissingService(const char* typeName) {
+    std::fprintf(stderr, "the world has no %s module; install it before using it\n", typeName);
+    std::abort();
 }
 
 std::unique_ptr<Scene> World::NewScene(std::string name, int buildIndex) {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/ComponentRegistry.h"
@@ -28,6 +30,13 @@ namespace platform {
 class Camera;
 class Component;
 class Transform;
+
+// An engine module attached to a world: physics, drawing, sound, storage, resources. The core
+// knows none of them; each installs itself with World::AddService and hooks into the frame.
+class WorldService {
+public:
+    virtual ~WorldService() = default;
+};
 
 struct WorldSettings {
     std::uint64_t seed = 0;
@@ -101,6 +110,29 @@ public:
     int AddPhaseHook(FramePhase phase, std::function<void()> hook);
     void RemovePhaseHook(int id);
 
+    // Engine modules, one of each class. A module is destroyed after the scene, so components may
+    // still use it in their OnDestroy.
+    template <class T, class... Args>
+    T& AddService(Args&&... args) {
+        auto service = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *service;
+        services_[std::type_index(typeid(T))] = std::move(service);
+        serviceOrder_.push_back(std::type_index(typeid(T)));
+        return ref;
+    }
+    // The module of this class, or none when the world runs without it.
+    template <class T>
+    T* TryGetService() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it != services_.end() ? static_cast<T*>(it->second.get()) : nullptr;
+    }
+    template <class T>
+    T& GetService() const {
+        T* s = TryGetService<T>();
+        if (s == nullptr) MissingService(typeid(T).name());
+        return *s;
+    }
+
     // Runs when the world shuts down, before its scene is destroyed (saving stored state, say).
     void AddShutdownHook(std::function<void()> hook) { shutdownHooks_.push_back(std::move(hook)); }
 
@@ -112,6 +144,7 @@ private:
         std::function<void()> run;
     };
 
+    [[noreturn]] static void MissingService(const char* typeName);
     void RunFrame();
     void RunPhase(FramePhase phase);
     void DestroyScene(Scene& scene);
@@ -130,6 +163,8 @@ private:
     std::vector<std::function<void()>> shutdownHooks_;
     int nextHookId_ = 1;
     std::vector<Camera*> cameras_;
+    std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
+    std::vector<std::type_index> serviceOrder_;
     std::unique_ptr<Scene> active_;
     std::vector<std::unique_ptr<Scene>> retired_;
 };

@@ -1,0 +1,12 @@
+#include "platform/app/Modules.h"
+
+#include "platform/core/World.h"
+#include "platform/storage/Resources.h"
+
+namespace platform {
+
+void InstallModules(World& world, const ModuleSettings& settings) {
+    world.AddService<Resources>(world, settings.assetsDir / "Resources");
+}
+
+}  // namespace platform

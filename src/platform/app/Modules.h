@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+class World;
+
+// Where a world's modules find their files, and whether it has a window and sound.
+struct ModuleSettings {
+    bool headless = true;
+    std::filesystem::path assetsDir = DRESSUP_ASSETS_DIR;
+    std::filesystem::path dataDir;  // empty: the user's data folder
+    std::string language;           // empty: from the desktop locale
+
+    static ModuleSettings Headless() { return {}; }
+};
+
+// Installs every engine module into a world: resources, storage, physics, tweens, drawing, UI
+// and sound. The executable and the test harness both start worlds this way.
+void InstallModules(World& world, const ModuleSettings& settings);
+
+}  // namespace platform
