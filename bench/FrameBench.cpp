@@ -11,18 +11,18 @@ namespace {
 using namespace platform;
 
 class Drifter final : public ComponentClass<Drifter, Behaviour> {
-public:
+  public:
     void Update() override { transform().Translate({0.01f * world().time().deltaTime(), 0, 0}); }
 };
 
 class Watcher final : public ComponentClass<Watcher, Behaviour> {
-public:
+  public:
     float seen = 0;
     void LateUpdate() override { seen += transform().position().x; }
 };
 
 class Tag final : public ComponentClass<Tag, Behaviour> {
-public:
+  public:
     int value = 0;
 };
 
@@ -40,7 +40,8 @@ void BM_FrameOverObjects(benchmark::State& state) {
         o.AddComponent<Tag>();
     }
     world.Step();  // the first frame runs every Start
-    for (auto _ : state) world.Step();
+    for (auto _ : state)
+        world.Step();
     state.SetItemsProcessed(state.iterations() * count);
     state.counters["objects"] = count;
 }

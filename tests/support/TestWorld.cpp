@@ -1,9 +1,9 @@
 #include "support/TestWorld.h"
 
-#include "platform/app/Modules.h"
-
 #include <cmath>
 #include <random>
+
+#include "platform/app/Modules.h"
 
 namespace platform::testing {
 namespace {
@@ -50,19 +50,27 @@ SceneObject& TestWorld::Create(std::string name, Vector3 position, Transform* pa
 }
 
 void TestWorld::Step(int frames) {
-    for (int i = 0; i < frames; ++i) world_->Step();
+    for (int i = 0; i < frames; ++i)
+        world_->Step();
 }
 
 void TestWorld::StepSeconds(float seconds) {
     const double end = world_->time().time() + seconds - 1e-6;
-    while (world_->time().time() < end) world_->Step();
+    while (world_->time().time() < end)
+        world_->Step();
 }
 
-void TestWorld::PointerDown(Vector2 screen) { world_->input().QueuePointerDown(Input::kPrimaryButton, screen); }
+void TestWorld::PointerDown(Vector2 screen) {
+    world_->input().QueuePointerDown(Input::kPrimaryButton, screen);
+}
 
-void TestWorld::PointerMove(Vector2 screen) { world_->input().QueuePointerMove(screen); }
+void TestWorld::PointerMove(Vector2 screen) {
+    world_->input().QueuePointerMove(screen);
+}
 
-void TestWorld::PointerUp(Vector2 screen) { world_->input().QueuePointerUp(Input::kPrimaryButton, screen); }
+void TestWorld::PointerUp(Vector2 screen) {
+    world_->input().QueuePointerUp(Input::kPrimaryButton, screen);
+}
 
 Vector2 TestWorld::ToScreen(Vector2 world) const {
     return static_cast<Vector2>(camera_->WorldToScreenPoint({world.x, world.y, 0.0f}));

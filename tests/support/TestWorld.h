@@ -23,7 +23,7 @@ namespace platform::testing {
 //     t.Step();
 //     EXPECT_TRUE(drag.IsDragNow());
 class TestWorld {
-public:
+  public:
     static constexpr int kScreenWidth = 800;
     static constexpr int kScreenHeight = 600;
 
@@ -73,7 +73,7 @@ public:
     // A fresh folder, removed with the fixture.
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
-private:
+  private:
     float frameSeconds_;
     std::filesystem::path dataDir_;
     std::shared_ptr<CaptureLogSink> log_;
@@ -83,7 +83,7 @@ private:
 
 // A behaviour that writes its lifecycle calls into a shared journal, for tests of order.
 class Recorder : public ComponentClass<Recorder, Behaviour> {
-public:
+  public:
     std::vector<std::string>* journal = nullptr;
     std::string label;
 

@@ -1,11 +1,11 @@
 #include "platform/app/App.h"
 
-#include "platform/app/Modules.h"
-
 #include <unistd.h>
 
 #include <chrono>
 #include <thread>
+
+#include "platform/app/Modules.h"
 
 namespace platform {
 namespace {
@@ -20,14 +20,16 @@ WorldSettings SettingsFrom(const AppOptions& o) {
 
 }  // namespace
 
-App::App(AppOptions options) : options_(std::move(options)), world_(std::make_unique<World>(SettingsFrom(options_))) {
+App::App(AppOptions options)
+    : options_(std::move(options)), world_(std::make_unique<World>(SettingsFrom(options_))) {
     world_->log().AddSink(std::make_shared<TerminalLogSink>(stderr, isatty(fileno(stderr)) != 0));
     if (!options_.logFile.empty()) {
         auto file = std::make_shared<FileLogSink>(options_.logFile);
         if (file->isOpen()) {
             world_->log().AddSink(file);
         } else {
-            world_->log().EngineError("cannot open the log file " + options_.logFile + "; logging to the terminal only");
+            world_->log().EngineError("cannot open the log file " + options_.logFile +
+                                      "; logging to the terminal only");
         }
     }
     ModuleSettings modules;

@@ -9,7 +9,7 @@ namespace platform {
 
 // The running program: a world set up from the command line, and the loop that steps it.
 class App {
-public:
+  public:
     explicit App(AppOptions options);
     ~App();
     App(const App&) = delete;
@@ -20,7 +20,7 @@ public:
     int Run();
     void RequestQuit() { quit_ = true; }
 
-private:
+  private:
     AppOptions options_;
     std::unique_ptr<World> world_;
     bool quit_ = false;

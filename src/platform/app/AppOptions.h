@@ -9,8 +9,8 @@ namespace platform {
 // What the command line of the executable asks for.
 struct AppOptions {
     bool headless = false;
-    int frames = -1;            // below zero: run until asked to quit
-    float fixedDeltaTime = 0;   // 0: frames follow the wall clock
+    int frames = -1;           // below zero: run until asked to quit
+    float fixedDeltaTime = 0;  // 0: frames follow the wall clock
     std::optional<std::uint64_t> seed;
     std::string logFile;
 

@@ -12,7 +12,8 @@ namespace platform {
 
 Behaviour::~Behaviour() {
     // Frames of routines still held here are released with the states.
-    for (auto& r : routines_) r->owner = nullptr;
+    for (auto& r : routines_)
+        r->owner = nullptr;
 }
 
 void Behaviour::SetEnabled(bool enabled) {
@@ -21,7 +22,9 @@ void Behaviour::SetEnabled(bool enabled) {
     world().lifecycle().EnabledChanged(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && sceneObject().activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && sceneObject().activeInHierarchy();
+}
 
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
     if (!routine.valid()) return {};
@@ -46,11 +49,13 @@ void Behaviour::StopAllCoroutines() {
     // Stopping releases states; take them out first so that the list is not changed underfoot.
     auto states = std::move(routines_);
     routines_.clear();
-    for (auto& s : states) world().routines().Stop(*s);
+    for (auto& s : states)
+        world().routines().Stop(*s);
 }
 
 void Behaviour::ForgetRoutine(const RoutineState* state) {
-    auto it = std::find_if(routines_.begin(), routines_.end(), [&](const auto& s) { return s.get() == state; });
+    auto it =
+        std::find_if(routines_.begin(), routines_.end(), [&](const auto& s) { return s.get() == state; });
     if (it != routines_.end()) routines_.erase(it);
 }
 
@@ -58,12 +63,20 @@ void Behaviour::ScheduleCall(const HandlerKey& key, std::function<void()> fn, fl
     world().timedCalls().Schedule(*this, key, std::move(fn), delay, period);
 }
 
-void Behaviour::CancelCall(const HandlerKey& key) { world().timedCalls().Cancel(*this, key); }
+void Behaviour::CancelCall(const HandlerKey& key) {
+    world().timedCalls().Cancel(*this, key);
+}
 
-void Behaviour::CancelInvoke() { world().timedCalls().CancelAll(*this); }
+void Behaviour::CancelInvoke() {
+    world().timedCalls().CancelAll(*this);
+}
 
-bool Behaviour::IsCallScheduled(const HandlerKey& key) const { return world().timedCalls().IsScheduled(*this, &key); }
+bool Behaviour::IsCallScheduled(const HandlerKey& key) const {
+    return world().timedCalls().IsScheduled(*this, &key);
+}
 
-bool Behaviour::IsInvoking() const { return world().timedCalls().IsScheduled(*this, nullptr); }
+bool Behaviour::IsInvoking() const {
+    return world().timedCalls().IsScheduled(*this, nullptr);
+}
 
 }  // namespace platform

@@ -16,7 +16,7 @@ class Behaviour;
 namespace detail {
 // Which per-frame hooks a behaviour class overrides; the frame loop skips the others.
 template <class T>
-    requires std::is_base_of_v<Behaviour, T>
+requires std::is_base_of_v<Behaviour, T>
 struct TickHooksOf<T> {
     static TickHooks Get() {
         TickHooks h;
@@ -32,7 +32,7 @@ struct TickHooksOf<T> {
 // game's components. It runs step routines and timed calls, and hears pointer presses on its
 // object's collider and 2D contacts.
 class Behaviour : public ComponentClass<Behaviour, Component> {
-public:
+  public:
     ~Behaviour() override;
 
     bool enabled() const { return enabled_; }
@@ -87,13 +87,14 @@ public:
     }
     bool IsInvoking() const;
 
-private:
+  private:
     friend class Lifecycle;
     friend class RoutineScheduler;
 
     template <class T>
     std::function<void()> Bind(void (T::*fn)()) {
-        static_assert(std::is_base_of_v<Behaviour, T>, "timed calls take the behaviour's own member functions");
+        static_assert(std::is_base_of_v<Behaviour, T>,
+                      "timed calls take the behaviour's own member functions");
         T* self = static_cast<T*>(this);
         return [self, fn] { (self->*fn)(); };
     }

@@ -7,11 +7,17 @@
 
 namespace platform {
 
-int Camera::pixelWidth() const { return std::max(1, world().screen().width); }
+int Camera::pixelWidth() const {
+    return std::max(1, world().screen().width);
+}
 
-int Camera::pixelHeight() const { return std::max(1, world().screen().height); }
+int Camera::pixelHeight() const {
+    return std::max(1, world().screen().height);
+}
 
-float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+float Camera::aspect() const {
+    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+}
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
     return {s.x / static_cast<float>(pixelWidth()), s.y / static_cast<float>(pixelHeight()), s.z};
@@ -28,15 +34,24 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
 
 Vector3 Camera::WorldToViewportPoint(Vector3 w) const {
     const Vector3 c = transform().position();
-    return {(w.x - c.x) / (2.0f * halfWidth()) + 0.5f, (w.y - c.y) / (2.0f * orthographicSize) + 0.5f, w.z - c.z};
+    return {(w.x - c.x) / (2.0f * halfWidth()) + 0.5f, (w.y - c.y) / (2.0f * orthographicSize) + 0.5f,
+            w.z - c.z};
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(s));
+}
 
-Vector3 Camera::WorldToScreenPoint(Vector3 w) const { return ViewportToScreenPoint(WorldToViewportPoint(w)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 w) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(w));
+}
 
-void Camera::OnEnable() { world().cameras_.push_back(this); }
+void Camera::OnEnable() {
+    world().cameras_.push_back(this);
+}
 
-void Camera::OnDisable() { std::erase(world().cameras_, this); }
+void Camera::OnDisable() {
+    std::erase(world().cameras_, this);
+}
 
 }  // namespace platform

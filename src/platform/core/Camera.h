@@ -10,7 +10,7 @@ namespace platform {
 // z = 0). Screen points are pixels with the origin at the bottom left; viewport points run from
 // 0 to 1 across the view; the z of a screen or viewport point is the distance in front of the camera.
 class Camera final : public ComponentClass<Camera, Behaviour> {
-public:
+  public:
     static constexpr const char* kMainCameraTag = "MainCamera";
 
     float orthographicSize = 5.0f;  // half the height of the view, in world units

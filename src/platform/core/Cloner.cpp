@@ -14,14 +14,14 @@ namespace platform {
 namespace {
 
 class CloneMap final : public RefMapper {
-public:
+  public:
     void Add(const Object& original, Object* copy) { map_[&original] = copy; }
     Object* Map(Object* original) const override {
         auto it = map_.find(original);
         return it != map_.end() ? it->second : original;
     }
 
-private:
+  private:
     std::unordered_map<const Object*, Object*> map_;
 };
 
@@ -47,7 +47,8 @@ SceneObject& CopyTree(Scene& into, const SceneObject& original, Transform* paren
         Component* made = copy.AddComponent(c->type());
         map.Add(*c, made);
         if (made == nullptr) continue;
-        if (auto* b = dynamic_cast<const Behaviour*>(c.get())) static_cast<Behaviour*>(made)->SetEnabled(b->enabled());
+        if (auto* b = dynamic_cast<const Behaviour*>(c.get()))
+            static_cast<Behaviour*>(made)->SetEnabled(b->enabled());
         pairs.push_back({c.get(), made});
     }
     for (Transform* child : from.children()) {
@@ -58,14 +59,16 @@ SceneObject& CopyTree(Scene& into, const SceneObject& original, Transform* paren
 
 }  // namespace
 
-SceneObject& Cloner::Clone(Scene& into, const SceneObject& original, Transform* parent, std::optional<Pose> pose) {
+SceneObject& Cloner::Clone(Scene& into, const SceneObject& original, Transform* parent,
+                           std::optional<Pose> pose) {
     CloneMap map;
     std::vector<ComponentPair> pairs;
     // The copy's root stays inactive until everything is in place, so that no component wakes up
     // to half-copied neighbours.
     SceneObject& root = CopyTree(into, original, parent, false, map, pairs);
     root.SetName(original.name() + "(Clone)");
-    for (const auto& [from, to] : pairs) from->type().CopyFields(*from, *to, map);
+    for (const auto& [from, to] : pairs)
+        from->type().CopyFields(*from, *to, map);
 
     Transform& t = root.transform();
     if (pose) {

@@ -14,7 +14,7 @@ class Transform;
 // Copies an object tree: objects, transforms, components and their declared fields, with
 // references into the tree re-pointed at the copies. The copy wakes up only once it is complete.
 class Cloner {
-public:
+  public:
     struct Pose {
         Vector3 position;
         Quaternion rotation;

@@ -18,11 +18,17 @@ const ComponentType& TypeOf<Component>() {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
-World& Component::world() const { return owner_->world(); }
+World& Component::world() const {
+    return owner_->world();
+}
 
-const std::string& Component::name() const { return owner_->name(); }
+const std::string& Component::name() const {
+    return owner_->name();
+}
 
 std::string ToString(const Component& component) {
     return component.name() + " (" + std::string(component.type().name()) + ")";

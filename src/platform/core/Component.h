@@ -14,7 +14,7 @@ class World;
 
 // A part of a scene object. Its object owns it; everything else refers to it through Ref.
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     SceneObject& sceneObject() const { return *owner_; }
@@ -49,17 +49,17 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class SceneObject;
     friend class Lifecycle;
 
     SceneObject* owner_ = nullptr;
-    bool awake_ = false;        // Awake has run
-    bool enableSent_ = false;   // OnEnable has run and OnDisable not yet
-    bool destroying_ = false;   // OnDestroy has run or is running
+    bool awake_ = false;       // Awake has run
+    bool enableSent_ = false;  // OnEnable has run and OnDisable not yet
+    bool destroying_ = false;  // OnDestroy has run or is running
 };
 
 // "Name (Class)": how a component is written in log lines.

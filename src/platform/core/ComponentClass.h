@@ -41,11 +41,12 @@ const ComponentType& TypeOf<Component>();
 //     class MouseDrag : public ComponentClass<MouseDrag, Behaviour> {
 //     public:
 //         bool isDragEnabled = false;
-//         static void DeclareFields(Fields<MouseDrag>& f) { f.Add("isDragEnabled", &MouseDrag::isDragEnabled); }
+//         static void DeclareFields(Fields<MouseDrag>& f) { f.Add("isDragEnabled",
+//         &MouseDrag::isDragEnabled); }
 //     };
 template <class Self, class Base>
 class ComponentClass : public Base {
-public:
+  public:
     using Super = Base;
     using Base::Base;
 
@@ -70,7 +71,7 @@ ComponentType::Setup MakeTypeSetup() {
         s.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     }
     s.exact = [](Component& c) -> void* { return static_cast<T*>(&c); };
-    if constexpr (requires(Fields<T>& f) { T::DeclareFields(f); }) {
+    if constexpr (requires(Fields<T> & f) { T::DeclareFields(f); }) {
         Fields<T> fields;
         T::DeclareFields(fields);
         s.ownFields = fields.list();

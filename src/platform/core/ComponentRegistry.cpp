@@ -11,7 +11,9 @@ ComponentRegistry::ComponentRegistry() {
     Register<Camera>();
 }
 
-void ComponentRegistry::Add(const ComponentType& type) { byName_[std::string(type.name())] = &type; }
+void ComponentRegistry::Add(const ComponentType& type) {
+    byName_[std::string(type.name())] = &type;
+}
 
 const ComponentType* ComponentRegistry::Find(std::string_view name) const {
     auto it = byName_.find(name);
@@ -20,7 +22,8 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) const {
 
 std::vector<const ComponentType*> ComponentRegistry::types() const {
     std::vector<const ComponentType*> out;
-    for (const auto& [name, type] : byName_) out.push_back(type);
+    for (const auto& [name, type] : byName_)
+        out.push_back(type);
     return out;
 }
 

@@ -11,7 +11,7 @@ namespace platform {
 
 // The component classes that scene files may name, by class name.
 class ComponentRegistry {
-public:
+  public:
     ComponentRegistry();
 
     template <class T>
@@ -23,7 +23,7 @@ public:
     const ComponentType* Find(std::string_view name) const;
     std::vector<const ComponentType*> types() const;
 
-private:
+  private:
     std::map<std::string, const ComponentType*, std::less<>> byName_;
 };
 

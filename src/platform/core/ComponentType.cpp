@@ -11,14 +11,17 @@ bool ComponentType::IsA(const ComponentType& other) const {
     return false;
 }
 
-std::unique_ptr<Component> ComponentType::Create() const { return s_.create ? s_.create() : nullptr; }
+std::unique_ptr<Component> ComponentType::Create() const {
+    return s_.create ? s_.create() : nullptr;
+}
 
 void ComponentType::ForEachField(Component& component,
                                  const std::function<void(const FieldInfo&, void*)>& visit) const {
     if (s_.base != nullptr) s_.base->ForEachField(component, visit);
     if (s_.ownFields.empty()) return;
     void* self = s_.exact(component);
-    for (const FieldInfo& f : s_.ownFields) visit(f, self);
+    for (const FieldInfo& f : s_.ownFields)
+        visit(f, self);
 }
 
 ComponentType::FoundField ComponentType::FindField(Component& component, std::string_view fieldName) const {
@@ -36,7 +39,8 @@ void ComponentType::CopyFields(const Component& src, Component& dst, const RefMa
     // Copying reads the source only; the exact-class cast is shared with writing.
     void* from = s_.exact(const_cast<Component&>(src));
     void* to = s_.exact(dst);
-    for (const FieldInfo& f : s_.ownFields) f.access->Copy(from, to, mapper);
+    for (const FieldInfo& f : s_.ownFields)
+        f.access->Copy(from, to, mapper);
 }
 
 }  // namespace platform

@@ -22,7 +22,7 @@ struct TickHooks {
 // What the engine knows of a component class: its name, its base, how to make one, and the fields
 // set in the scene editor. Built once per class (see ComponentClass.h).
 class ComponentType {
-public:
+  public:
     struct Setup {
         std::string name;
         const ComponentType* base = nullptr;
@@ -58,7 +58,7 @@ public:
     // Copies every declared field from one component of this class to another.
     void CopyFields(const Component& src, Component& dst, const RefMapper& mapper) const;
 
-private:
+  private:
     Setup s_;
 };
 

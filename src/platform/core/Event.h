@@ -42,7 +42,7 @@ struct HandlerEntryBase {
 };
 
 class EventCoreBase {
-public:
+  public:
     virtual ~EventCoreBase() = default;
     virtual void RemoveEntry(const HandlerEntryBase* entry) = 0;
 };
@@ -52,7 +52,7 @@ public:
 // Removes its handler when it goes out of scope: a component that keeps the token as a member
 // can never be called after it is gone.
 class Subscription {
-public:
+  public:
     Subscription() = default;
     Subscription(std::weak_ptr<detail::EventCoreBase> core, std::weak_ptr<detail::HandlerEntryBase> entry)
         : core_(std::move(core)), entry_(std::move(entry)) {}
@@ -81,7 +81,7 @@ public:
         return e && !e->removed;
     }
 
-private:
+  private:
     std::weak_ptr<detail::EventCoreBase> core_;
     std::weak_ptr<detail::HandlerEntryBase> entry_;
 };
@@ -92,7 +92,7 @@ private:
 // ones that have not run yet are skipped, added ones run from the next raise.
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Event() : core_(std::make_shared<Core>()) {}
@@ -104,7 +104,8 @@ public:
         auto e = MakeEntry([owner, fn](Args... args) { (owner->*fn)(std::forward<Args>(args)...); });
         e->key = HandlerKey::Of(owner, fn);
         e->hasKey = true;
-        if constexpr (std::is_base_of_v<Object, T>) e->ownerAlive = static_cast<const Object*>(owner)->anchor();
+        if constexpr (std::is_base_of_v<Object, T>)
+            e->ownerAlive = static_cast<const Object*>(owner)->anchor();
         core_->entries.push_back(std::move(e));
     }
     template <class T>
@@ -142,11 +143,12 @@ public:
     bool HasSubscribers() const { return !core_->entries.empty(); }
     std::size_t subscriberCount() const { return core_->entries.size(); }
     void Clear() {
-        for (auto& e : core_->entries) e->removed = true;
+        for (auto& e : core_->entries)
+            e->removed = true;
         core_->entries.clear();
     }
 
-private:
+  private:
     struct Entry final : detail::HandlerEntryBase {
         Handler call;
     };
@@ -154,7 +156,8 @@ private:
         std::vector<std::shared_ptr<Entry>> entries;
 
         void RemoveEntry(const detail::HandlerEntryBase* entry) override {
-            auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.get() == entry; });
+            auto it =
+                std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.get() == entry; });
             if (it == entries.end()) return;
             (*it)->removed = true;
             entries.erase(it);

@@ -8,28 +8,40 @@ namespace {
 
 std::string BuildKeyName(Key key) {
     const int k = static_cast<int>(key);
-    const int a = static_cast<int>(Key::A), alpha0 = static_cast<int>(Key::Alpha0), f1 = static_cast<int>(Key::F1);
+    const int a = static_cast<int>(Key::A), alpha0 = static_cast<int>(Key::Alpha0),
+              f1 = static_cast<int>(Key::F1);
     if (k >= a && k <= static_cast<int>(Key::Z)) return std::string(1, static_cast<char>('A' + (k - a)));
     if (k >= alpha0 && k <= static_cast<int>(Key::Alpha9)) return "Alpha" + std::to_string(k - alpha0);
     if (k >= f1 && k <= static_cast<int>(Key::F12)) return "F" + std::to_string(k - f1 + 1);
     switch (key) {
-        case Key::Space: return "Space";
-        case Key::Return: return "Return";
-        case Key::Escape: return "Escape";
-        case Key::Backspace: return "Backspace";
-        case Key::Tab: return "Tab";
-        case Key::LeftArrow: return "LeftArrow";
-        case Key::RightArrow: return "RightArrow";
-        case Key::UpArrow: return "UpArrow";
-        case Key::DownArrow: return "DownArrow";
-        default: return "None";
+        case Key::Space:
+            return "Space";
+        case Key::Return:
+            return "Return";
+        case Key::Escape:
+            return "Escape";
+        case Key::Backspace:
+            return "Backspace";
+        case Key::Tab:
+            return "Tab";
+        case Key::LeftArrow:
+            return "LeftArrow";
+        case Key::RightArrow:
+            return "RightArrow";
+        case Key::UpArrow:
+            return "UpArrow";
+        case Key::DownArrow:
+            return "DownArrow";
+        default:
+            return "None";
     }
 }
 
 const std::array<std::string, static_cast<std::size_t>(Key::Count)>& KeyNames() {
     static const auto names = [] {
         std::array<std::string, static_cast<std::size_t>(Key::Count)> n;
-        for (std::size_t i = 0; i < n.size(); ++i) n[i] = BuildKeyName(static_cast<Key>(i));
+        for (std::size_t i = 0; i < n.size(); ++i)
+            n[i] = BuildKeyName(static_cast<Key>(i));
         return n;
     }();
     return names;
@@ -51,17 +63,21 @@ std::optional<Key> KeyFromName(std::string_view name) {
 }
 
 void Input::BeginFrame() {
-    for (auto& b : buttons_) b.down = b.up = false;
+    for (auto& b : buttons_)
+        b.down = b.up = false;
     keysDown_.reset();
     keysUp_.reset();
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
     std::vector<Event> events;
     events.swap(queue_);
-    for (const auto& e : events) std::visit([this](const auto& ev) { Apply(ev); }, e);
+    for (const auto& e : events)
+        std::visit([this](const auto& ev) { Apply(ev); }, e);
 }
 
 void Input::Apply(const PointerEvent& e) {
@@ -89,7 +105,8 @@ void Input::Apply(const KeyEvent& e) {
 }
 
 void Input::Apply(const TouchEvent& e) {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [&](const Touch& t) { return t.fingerId == e.fingerId; });
     if (it == touches_.end()) {
         if (e.phase != TouchPhase::Began) return;  // a finger we never saw go down
         touches_.push_back({e.fingerId, e.pixels, {}, TouchPhase::Began});

@@ -14,10 +14,63 @@ namespace platform {
 
 enum class Key : int {
     None,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    Space, Return, Escape, Backspace, Tab, LeftArrow, RightArrow, UpArrow, DownArrow,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    Space,
+    Return,
+    Escape,
+    Backspace,
+    Tab,
+    LeftArrow,
+    RightArrow,
+    UpArrow,
+    DownArrow,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
     Count
 };
 
@@ -38,7 +91,7 @@ struct Touch {
 // script, a test) queues events; the frame loop applies them at the start of each frame, so the
 // state stays the same for the whole frame.
 class Input {
-public:
+  public:
     static constexpr int kPrimaryButton = 0;
     static constexpr int kButtonCount = 3;
 
@@ -59,8 +112,12 @@ public:
 
     // Feeding, in pixels with the origin at the bottom left.
     void QueuePointerMove(Vector2 pixels) { queue_.push_back(PointerEvent{Kind::Move, 0, pixels}); }
-    void QueuePointerDown(int button, Vector2 pixels) { queue_.push_back(PointerEvent{Kind::Down, button, pixels}); }
-    void QueuePointerUp(int button, Vector2 pixels) { queue_.push_back(PointerEvent{Kind::Up, button, pixels}); }
+    void QueuePointerDown(int button, Vector2 pixels) {
+        queue_.push_back(PointerEvent{Kind::Down, button, pixels});
+    }
+    void QueuePointerUp(int button, Vector2 pixels) {
+        queue_.push_back(PointerEvent{Kind::Up, button, pixels});
+    }
     void QueueKeyDown(Key key) { queue_.push_back(KeyEvent{key, true}); }
     void QueueKeyUp(Key key) { queue_.push_back(KeyEvent{key, false}); }
     void QueueTouch(int fingerId, TouchPhase phase, Vector2 pixels) {
@@ -70,7 +127,7 @@ public:
     // Starts a frame: clears last frame's went-down and went-up marks and applies the queue.
     void BeginFrame();
 
-private:
+  private:
     enum class Kind { Move, Down, Up };
     struct PointerEvent {
         Kind kind;

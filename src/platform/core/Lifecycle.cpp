@@ -16,13 +16,15 @@ template <class Pred>
 void Collect(SceneObject& object, std::vector<SceneObject*>& out, Pred descend) {
     if (!descend(object)) return;
     out.push_back(&object);
-    for (Transform* child : object.transform().children()) Collect(child->sceneObject(), out, descend);
+    for (Transform* child : object.transform().children())
+        Collect(child->sceneObject(), out, descend);
 }
 
 std::vector<Component*> Snapshot(const SceneObject& object) {
     std::vector<Component*> out;
     out.reserve(object.components().size());
-    for (const auto& c : object.components()) out.push_back(c.get());
+    for (const auto& c : object.components())
+        out.push_back(c.get());
     return out;
 }
 
@@ -42,12 +44,14 @@ void Lifecycle::RefreshActive(SceneObject& root) {
     std::vector<SceneObject*> changed;
     if (active) {
         Collect(root, changed, [](SceneObject& o) { return o.activeSelf_ && !o.destroying_; });
-        for (SceneObject* o : changed) o->activeInHierarchy_ = true;
+        for (SceneObject* o : changed)
+            o->activeInHierarchy_ = true;
         Wake(changed);
         Enable(changed);
     } else {
         Collect(root, changed, [](SceneObject& o) { return o.activeInHierarchy_; });
-        for (SceneObject* o : changed) o->activeInHierarchy_ = false;
+        for (SceneObject* o : changed)
+            o->activeInHierarchy_ = false;
         Disable(changed);
     }
 }
@@ -61,7 +65,8 @@ void Lifecycle::GoLive(Scene& scene) {
         if (o.activeInHierarchy_) continue;  // survivors that came over from the previous scene
         Collect(o, changed, [](SceneObject& x) { return x.activeSelf_ && !x.destroying_; });
     }
-    for (SceneObject* o : changed) o->activeInHierarchy_ = true;
+    for (SceneObject* o : changed)
+        o->activeInHierarchy_ = true;
     Wake(changed);
     Enable(changed);
 }
@@ -219,7 +224,8 @@ void Lifecycle::DestroyObjectNow(SceneObject& root) {
     if (root.destroying_ || !root.IsAlive()) return;
     std::vector<SceneObject*> tree;
     Collect(root, tree, [](SceneObject& o) { return !o.destroying_; });
-    for (SceneObject* o : tree) o->destroying_ = true;
+    for (SceneObject* o : tree)
+        o->destroying_ = true;
 
     std::vector<SceneObject*> active;
     for (SceneObject* o : tree) {
@@ -241,7 +247,8 @@ void Lifecycle::DestroyObjectNow(SceneObject& root) {
     }
     root.transform().Detach();
     for (SceneObject* o : tree) {
-        for (const auto& c : o->components_) c->MarkDestroyed();
+        for (const auto& c : o->components_)
+            c->MarkDestroyed();
         o->MarkDestroyed();
         graveyard_.push_back(o->scene().Release(*o));
     }
@@ -251,7 +258,8 @@ void Lifecycle::DestroyComponentNow(Component& c) {
     if (c.destroying_ || !c.IsAlive()) return;
     SceneObject& o = c.sceneObject();
     if (&c == &o.transform()) {
-        world_.log().EngineError("cannot destroy the transform of " + o.Path() + "; destroy the object instead");
+        world_.log().EngineError("cannot destroy the transform of " + o.Path() +
+                                 "; destroy the object instead");
         return;
     }
     if (c.enableSent_) SendDisable(c);

@@ -19,7 +19,7 @@ class World;
 // queue flushed at one point of the frame; memory of destroyed objects is kept until that flush,
 // so a pointer taken earlier in the frame never points into freed memory.
 class Lifecycle {
-public:
+  public:
     explicit Lifecycle(World& world) : world_(world) {}
     Lifecycle(const Lifecycle&) = delete;
     Lifecycle& operator=(const Lifecycle&) = delete;
@@ -46,7 +46,7 @@ public:
 
     std::size_t updateCount() const { return updates_.size(); }
 
-private:
+  private:
     struct Delayed {
         double due;
         Ref<Object> target;

@@ -34,10 +34,13 @@ std::string_view AnsiFor(std::string_view name) {
 void Log::Write(const LogLine& line) {
     // A sink may add or remove sinks while it writes; walk a copy.
     const auto sinks = sinks_;
-    for (const auto& sink : sinks) sink->Write(line);
+    for (const auto& sink : sinks)
+        sink->Write(line);
 }
 
-void Log::AddSink(std::shared_ptr<LogSink> sink) { sinks_.push_back(std::move(sink)); }
+void Log::AddSink(std::shared_ptr<LogSink> sink) {
+    sinks_.push_back(std::move(sink));
+}
 
 void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
     sinks_.erase(std::remove(sinks_.begin(), sinks_.end(), sink), sinks_.end());

@@ -21,7 +21,7 @@ struct LogLine {
 };
 
 class LogSink {
-public:
+  public:
     virtual ~LogSink() = default;
     virtual void Write(const LogLine& line) = 0;
 };
@@ -29,38 +29,41 @@ public:
 // The log with its two levels. The text of a line is kept exactly as given, rich-text colour
 // tags included; sinks decide how to show it.
 class Log {
-public:
+  public:
     void Info(std::string_view text) { Write({LogLevel::Info, LogSource::Game, std::string(text)}); }
     void Error(std::string_view text) { Write({LogLevel::Error, LogSource::Game, std::string(text)}); }
     void EngineInfo(std::string_view text) { Write({LogLevel::Info, LogSource::Engine, std::string(text)}); }
-    void EngineError(std::string_view text) { Write({LogLevel::Error, LogSource::Engine, std::string(text)}); }
+    void EngineError(std::string_view text) {
+        Write({LogLevel::Error, LogSource::Engine, std::string(text)});
+    }
 
     void Write(const LogLine& line);
     void AddSink(std::shared_ptr<LogSink> sink);
     void RemoveSink(const std::shared_ptr<LogSink>& sink);
 
-private:
+  private:
     std::vector<std::shared_ptr<LogSink>> sinks_;
 };
 
 // Writes to a terminal stream; on a colour terminal "<color=red>...</color>" shows as colour,
 // elsewhere the tags are dropped.
 class TerminalLogSink final : public LogSink {
-public:
-    explicit TerminalLogSink(std::FILE* stream = stderr, bool colour = false) : stream_(stream), colour_(colour) {}
+  public:
+    explicit TerminalLogSink(std::FILE* stream = stderr, bool colour = false)
+        : stream_(stream), colour_(colour) {}
     void Write(const LogLine& line) override;
 
     // The text with its colour tags turned into terminal colours, or removed.
     static std::string Render(std::string_view text, bool colour);
 
-private:
+  private:
     std::FILE* stream_;
     bool colour_;
 };
 
 // Appends every line, tags and all, to a file.
 class FileLogSink final : public LogSink {
-public:
+  public:
     explicit FileLogSink(const std::string& path);
     ~FileLogSink() override;
     FileLogSink(const FileLogSink&) = delete;
@@ -68,13 +71,13 @@ public:
     bool isOpen() const { return file_ != nullptr; }
     void Write(const LogLine& line) override;
 
-private:
+  private:
     std::FILE* file_ = nullptr;
 };
 
 // Keeps the lines for tests to look at.
 class CaptureLogSink final : public LogSink {
-public:
+  public:
     void Write(const LogLine& line) override { lines_.push_back(line); }
     const std::vector<LogLine>& lines() const { return lines_; }
     void Clear() { lines_.clear(); }
@@ -82,7 +85,7 @@ public:
     std::vector<std::string> Texts(LogSource source = LogSource::Game) const;
     bool Contains(std::string_view text) const;
 
-private:
+  private:
     std::vector<LogLine> lines_;
 };
 

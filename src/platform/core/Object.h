@@ -13,7 +13,7 @@ struct ObjectAnchor {
 // Base of everything that can be destroyed and referred to by a weak handle: scene objects and
 // components. Objects are never copied; cloning goes through declared fields.
 class Object {
-public:
+  public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
@@ -21,10 +21,10 @@ public:
     bool IsAlive() const { return anchor_->alive; }
     const std::shared_ptr<const ObjectAnchor>& anchor() const { return anchorView_; }
 
-protected:
+  protected:
     Object();
 
-private:
+  private:
     friend class Lifecycle;
     void MarkDestroyed() { anchor_->alive = false; }
 

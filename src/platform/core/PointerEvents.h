@@ -13,14 +13,14 @@ class World;
 // Sends the primary pointer's press, hold and release to the behaviours of the object whose
 // collider is under it. What "under the pointer" means is the physics module's answer.
 class PointerEvents {
-public:
+  public:
     using Picker = std::function<SceneObject*(Vector2 worldPoint)>;
 
     void SetPicker(Picker picker) { picker_ = std::move(picker); }
     bool hasPicker() const { return static_cast<bool>(picker_); }
     void Dispatch(World& world);
 
-private:
+  private:
     template <class F>
     static void SendTo(SceneObject& object, F hook);
 

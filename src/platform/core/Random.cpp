@@ -17,7 +17,8 @@ int Random::Range(int minInclusive, int maxExclusive) {
     // Draws above the last whole multiple of the span would favour low results; draw again.
     const std::uint32_t limit = static_cast<std::uint32_t>((std::uint64_t{1} << 32) / span * span - 1);
     std::uint32_t x = Next();
-    while (x > limit) x = Next();
+    while (x > limit)
+        x = Next();
     return static_cast<int>(static_cast<std::int64_t>(minInclusive) + x % span);
 }
 

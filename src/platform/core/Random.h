@@ -8,7 +8,7 @@ namespace platform {
 // The one shared pseudo-random generator of a world. Seeded from the command line for repeatable
 // runs, from the clock otherwise.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0) { Seed(seed); }
 
     void Seed(std::uint64_t seed);
@@ -23,7 +23,7 @@ public:
 
     static std::uint64_t SeedFromClock();
 
-private:
+  private:
     std::uint32_t Next() { return static_cast<std::uint32_t>(engine_()); }
 
     std::uint64_t seed_ = 0;

@@ -13,7 +13,7 @@ namespace platform {
 // and never dangles.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT: a none handle converts from nullptr
     Ref(T* target) {        // NOLINT: handles are taken from plain pointers freely
@@ -25,8 +25,8 @@ public:
     Ref(T& target) : Ref(&target) {}  // NOLINT
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other)  // NOLINT: a handle to a derived class is a handle to its base
+    requires std::is_convertible_v<U*, T*> Ref(
+        const Ref<U>& other)  // NOLINT: a handle to a derived class is a handle to its base
         : ptr_(other.ptr_), anchor_(other.anchor_) {}
 
     T* Get() const { return anchor_ && anchor_->alive ? ptr_ : nullptr; }
@@ -50,7 +50,7 @@ public:
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     bool operator==(const T* p) const { return Get() == p; }
 
-private:
+  private:
     template <class U>
     friend class Ref;
 

@@ -28,7 +28,9 @@ RoutineState::~RoutineState() {
 }
 
 namespace {
-RoutineState& StateOf(Routine::Handle h) { return *h.promise().state; }
+RoutineState& StateOf(Routine::Handle h) {
+    return *h.promise().state;
+}
 }  // namespace
 
 void WaitForFrame::await_suspend(Routine::Handle h) const {

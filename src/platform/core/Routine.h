@@ -26,7 +26,7 @@ struct RoutineState;
 // A routine can wait for the next frame, for seconds of game time, for the end of the frame, until
 // a condition holds, or for another routine (`co_await IeOther();` runs it as one of its steps).
 class Routine {
-public:
+  public:
     struct promise_type {
         // At its end a routine hands control back to the routine it is a step of, if any.
         struct FinalAwaiter {
@@ -38,7 +38,9 @@ public:
         RoutineState* state = nullptr;
         std::coroutine_handle<> continuation;  // the routine that runs this one as a step
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
@@ -69,7 +71,7 @@ public:
     Handle Release() { return std::exchange(h_, {}); }
     bool valid() const { return static_cast<bool>(h_); }
 
-private:
+  private:
     explicit Routine(Handle h) : h_(h) {}
     Handle h_;
 };
@@ -97,7 +99,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
 
 // A handle to a started routine: to stop it, ask whether it still runs, or wait for it.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::weak_ptr<RoutineState> state) : state_(std::move(state)) {}
 
@@ -117,7 +119,7 @@ public:
     // Waits until the routine has ended or been stopped.
     Awaiter operator co_await() const { return Awaiter{state_}; }
 
-private:
+  private:
     std::weak_ptr<RoutineState> state_;
 };
 

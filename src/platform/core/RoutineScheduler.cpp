@@ -48,8 +48,8 @@ void RoutineScheduler::Stop(RoutineState& state) {
     }
 }
 
-void RoutineScheduler::Wait(RoutineState& state, std::coroutine_handle<> current, RoutineWait wait, double seconds,
-                            std::function<bool()> until) {
+void RoutineScheduler::Wait(RoutineState& state, std::coroutine_handle<> current, RoutineWait wait,
+                            double seconds, std::function<bool()> until) {
     state.current = current;
     if (state.stopped) return;
     state.wait = wait;
@@ -62,10 +62,14 @@ void RoutineScheduler::Wait(RoutineState& state, std::coroutine_handle<> current
 bool RoutineScheduler::Ready(const RoutineState& s) const {
     if (time_.frameCount() <= s.waitFrame) return false;
     switch (s.wait) {
-        case RoutineWait::Frame: return true;
-        case RoutineWait::Seconds: return time_.time() + kTimeSlack >= s.wakeTime;
-        case RoutineWait::Until: return !s.until || s.until();
-        default: return false;
+        case RoutineWait::Frame:
+            return true;
+        case RoutineWait::Seconds:
+            return time_.time() + kTimeSlack >= s.wakeTime;
+        case RoutineWait::Until:
+            return !s.until || s.until();
+        default:
+            return false;
     }
 }
 

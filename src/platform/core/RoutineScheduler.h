@@ -12,7 +12,7 @@ class Time;
 // Resumes waiting step routines at their two places in the frame: after the frame ticks (waits
 // for a frame, for seconds, until a condition) and after drawing (waits for the end of the frame).
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(const Time& time) : time_(time) {}
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -33,7 +33,7 @@ public:
 
     std::size_t waitingCount() const { return timed_.size() + endOfFrame_.size(); }
 
-private:
+  private:
     bool Ready(const RoutineState& s) const;
 
     const Time& time_;

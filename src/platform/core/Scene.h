@@ -16,7 +16,7 @@ class World;
 // live; objects of a scene being prepared (loaded in the background, or a template holder) wake up
 // when it goes live.
 class Scene {
-public:
+  public:
     Scene(World& world, std::string name, int buildIndex = -1);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -40,7 +40,7 @@ public:
     // The first object with exactly this name, in hierarchy order.
     SceneObject* FindObject(std::string_view name, bool includeInactive = false) const;
 
-private:
+  private:
     friend class World;
     friend class Lifecycle;
     friend class SceneObject;

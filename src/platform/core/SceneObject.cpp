@@ -75,7 +75,8 @@ std::vector<SceneObject*> SceneObject::DirectChildren(bool includeInactive) cons
 
 std::string SceneObject::Path() const {
     std::string path = name_;
-    for (const SceneObject* o = ParentObject(); o != nullptr; o = o->ParentObject()) path = o->name_ + "/" + path;
+    for (const SceneObject* o = ParentObject(); o != nullptr; o = o->ParentObject())
+        path = o->name_ + "/" + path;
     return path;
 }
 

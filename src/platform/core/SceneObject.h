@@ -19,7 +19,7 @@ class World;
 // A named object of a scene: a transform plus components. Its scene owns it; it owns its
 // components. Made by World::CreateObject, Instantiate or a scene file.
 class SceneObject final : public Object {
-public:
+  public:
     ~SceneObject() override;
 
     const std::string& name() const { return name_; }
@@ -76,7 +76,7 @@ public:
     SceneObject* ParentObject() const;
     std::vector<SceneObject*> DirectChildren(bool includeInactive) const;
 
-private:
+  private:
     friend class World;
     friend class Scene;
     friend class Lifecycle;

@@ -19,7 +19,9 @@ constexpr float kMaxFrameSeconds = 0.1f;
 
 Time::Time() : startSeconds_(MonotonicSeconds()) {}
 
-double Time::realtimeSinceStartup() const { return MonotonicSeconds() - startSeconds_; }
+double Time::realtimeSinceStartup() const {
+    return MonotonicSeconds() - startSeconds_;
+}
 
 void Time::BeginFrame(float explicitDelta) {
     const double now = MonotonicSeconds();

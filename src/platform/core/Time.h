@@ -7,7 +7,7 @@ namespace platform {
 // The clock of the frame loop. Game time advances by the frame time; a fixed frame time makes
 // tests and scripted runs repeatable.
 class Time {
-public:
+  public:
     // Seconds the current frame stands for.
     float deltaTime() const { return deltaTime_; }
     // Seconds of game time since start, at the beginning of the current frame.
@@ -31,7 +31,7 @@ public:
 
     Time();
 
-private:
+  private:
     double startSeconds_ = 0.0;
     double lastFrameSeconds_ = -1.0;
     float deltaTime_ = 0.0f;

@@ -13,8 +13,8 @@ constexpr double kTimeSlack = 1e-6;
 constexpr int kMaxCatchUp = 1000;
 }  // namespace
 
-void TimedCalls::Schedule(const Behaviour& owner, const HandlerKey& key, std::function<void()> fn, float delay,
-                          float period) {
+void TimedCalls::Schedule(const Behaviour& owner, const HandlerKey& key, std::function<void()> fn,
+                          float delay, float period) {
     auto call = std::make_shared<Call>();
     call->owner = &owner;
     call->ownerAlive = owner.anchor();
@@ -42,7 +42,8 @@ void TimedCalls::CancelAll(const Behaviour& owner) {
 
 bool TimedCalls::IsScheduled(const Behaviour& owner, const HandlerKey* key) const {
     return std::any_of(calls_.begin(), calls_.end(), [&](const auto& c) {
-        return !c->cancelled && c->owner == &owner && c->ownerAlive->alive && (key == nullptr || c->key == *key);
+        return !c->cancelled && c->owner == &owner && c->ownerAlive->alive &&
+               (key == nullptr || c->key == *key);
     });
 }
 

@@ -14,13 +14,14 @@ class Time;
 
 // Calls of a behaviour's member functions after a delay, once or repeatedly, in game time.
 class TimedCalls {
-public:
+  public:
     explicit TimedCalls(const Time& time) : time_(time) {}
     TimedCalls(const TimedCalls&) = delete;
     TimedCalls& operator=(const TimedCalls&) = delete;
 
     // A period below zero calls once; zero calls every frame.
-    void Schedule(const Behaviour& owner, const HandlerKey& key, std::function<void()> fn, float delay, float period);
+    void Schedule(const Behaviour& owner, const HandlerKey& key, std::function<void()> fn, float delay,
+                  float period);
     void Cancel(const Behaviour& owner, const HandlerKey& key);
     void CancelAll(const Behaviour& owner);
     bool IsScheduled(const Behaviour& owner, const HandlerKey* key) const;
@@ -31,7 +32,7 @@ public:
 
     std::size_t count() const { return calls_.size(); }
 
-private:
+  private:
     struct Call {
         const Behaviour* owner;
         std::shared_ptr<const ObjectAnchor> ownerAlive;

@@ -16,7 +16,8 @@ Transform* Transform::GetChild(int index) const {
 
 Transform& Transform::root() {
     Transform* t = this;
-    while (t->parent_ != nullptr) t = t->parent_;
+    while (t->parent_ != nullptr)
+        t = t->parent_;
     return *t;
 }
 
@@ -48,13 +49,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     World& world = sceneObject().world();
     if (parent != nullptr && parent->IsChildOf(*this)) {
-        world.log().EngineError("cannot put " + sceneObject().Path() + " under " + parent->sceneObject().Path() +
-                                ": an object cannot be its own descendant");
+        world.log().EngineError("cannot put " + sceneObject().Path() + " under " +
+                                parent->sceneObject().Path() + ": an object cannot be its own descendant");
         return;
     }
     if (parent != nullptr && &parent->sceneObject().scene() != &sceneObject().scene()) {
-        world.log().EngineError("cannot put " + sceneObject().Path() + " under " + parent->sceneObject().Path() +
-                                ": they belong to different scenes");
+        world.log().EngineError("cannot put " + sceneObject().Path() + " under " +
+                                parent->sceneObject().Path() + ": they belong to different scenes");
         return;
     }
     const Vector3 worldPosition = position();
@@ -86,9 +87,13 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(Siblings().size()));
+}
 
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* at = this;
@@ -97,7 +102,8 @@ Transform* Transform::Find(std::string_view path) const {
         const std::string_view name = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
         const auto& kids = at->children_;
-        auto it = std::find_if(kids.begin(), kids.end(), [&](Transform* c) { return c->sceneObject().name() == name; });
+        auto it = std::find_if(kids.begin(), kids.end(),
+                               [&](Transform* c) { return c->sceneObject().name() == name; });
         if (it == kids.end()) return nullptr;
         at = *it;
     }
@@ -138,7 +144,8 @@ void Transform::SetRotation(Quaternion q) {
 
 Vector3 Transform::lossyScale() const {
     Vector3 s = localScale_;
-    for (const Transform* t = parent_; t != nullptr; t = t->parent_) s = Vector3::Scale(s, t->localScale_);
+    for (const Transform* t = parent_; t != nullptr; t = t->parent_)
+        s = Vector3::Scale(s, t->localScale_);
     return s;
 }
 
@@ -161,7 +168,8 @@ void Transform::Invalidate() {
     // A dirty transform's descendants are dirty too, so the walk can stop at the first dirty one.
     if (dirty_) return;
     dirty_ = true;
-    for (Transform* c : children_) c->Invalidate();
+    for (Transform* c : children_)
+        c->Invalidate();
 }
 
 }  // namespace platform

@@ -14,7 +14,7 @@ namespace platform {
 // Place, rotation and scale of a scene object, relative to its parent, and its place among its
 // siblings. Every scene object has exactly one.
 class Transform final : public ComponentClass<Transform, Component> {
-public:
+  public:
     Transform() = default;
 
     // Hierarchy. Children are kept in sibling order; a root's siblings are the scene's roots.
@@ -73,7 +73,7 @@ public:
     // skip objects that did not move.
     std::uint64_t worldVersion() const;
 
-private:
+  private:
     friend class SceneObject;
     friend class Scene;
     friend class World;

@@ -19,13 +19,15 @@ World::World(WorldSettings settings)
 }
 
 World::~World() {
-    for (auto& hook : shutdownHooks_) hook();
+    for (auto& hook : shutdownHooks_)
+        hook();
     DestroyScene(*active_);
     lifecycle_.FlushDestroyed();
     retired_.clear();
     active_.reset();
     // Modules go in the reverse order of their installation: later ones may use earlier ones.
-    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it)
+        services_.erase(*it);
 }
 
 void World::MissingService(const char* typeName) {
@@ -39,7 +41,8 @@ std::unique_ptr<Scene> World::NewScene(std::string name, int buildIndex) {
 
 void World::DestroyScene(Scene& scene) {
     const std::vector<Transform*> roots = scene.roots_;
-    for (Transform* root : roots) lifecycle_.DestroyNow(root->sceneObject());
+    for (Transform* root : roots)
+        lifecycle_.DestroyNow(root->sceneObject());
 }
 
 void World::ReplaceActiveScene(std::unique_ptr<Scene> next) {
@@ -81,13 +84,21 @@ SceneObject& World::Instantiate(const SceneObject& original, Vector3 position, Q
     return Cloner::Clone(*active_, original, parent, Cloner::Pose{position, rotation});
 }
 
-void World::Destroy(SceneObject& object, float delaySeconds) { lifecycle_.Destroy(object, delaySeconds); }
+void World::Destroy(SceneObject& object, float delaySeconds) {
+    lifecycle_.Destroy(object, delaySeconds);
+}
 
-void World::Destroy(Component& component, float delaySeconds) { lifecycle_.Destroy(component, delaySeconds); }
+void World::Destroy(Component& component, float delaySeconds) {
+    lifecycle_.Destroy(component, delaySeconds);
+}
 
-void World::DestroyImmediate(SceneObject& object) { lifecycle_.DestroyNow(object); }
+void World::DestroyImmediate(SceneObject& object) {
+    lifecycle_.DestroyNow(object);
+}
 
-void World::DestroyImmediate(Component& component) { lifecycle_.DestroyNow(component); }
+void World::DestroyImmediate(Component& component) {
+    lifecycle_.DestroyNow(component);
+}
 
 Camera* World::mainCamera() const {
     for (Camera* c : cameras_) {

@@ -18,8 +18,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Screen.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/core/TimedCalls.h"
 #include "platform/math/Quaternion.h"
@@ -34,7 +34,7 @@ class Transform;
 // An engine module attached to a world: physics, drawing, sound, storage, resources. The core
 // knows none of them; each installs itself with World::AddService and hooks into the frame.
 class WorldService {
-public:
+  public:
     virtual ~WorldService() = default;
 };
 
@@ -51,7 +51,7 @@ struct WorldSettings {
 // The engine instance: the active scene and its objects, the services every component reaches
 // (time, input, log, random numbers, screen, cameras), and the frame loop that drives it all.
 class World {
-public:
+  public:
     explicit World(WorldSettings settings = WorldSettings::Default());
     ~World();
     World(const World&) = delete;
@@ -136,7 +136,7 @@ public:
     // Runs when the world shuts down, before its scene is destroyed (saving stored state, say).
     void AddShutdownHook(std::function<void()> hook) { shutdownHooks_.push_back(std::move(hook)); }
 
-private:
+  private:
     friend class Camera;
     struct PhaseHook {
         int id;

@@ -22,7 +22,8 @@ struct Color {
     static constexpr Color blue() { return {0, 0, 1, 1}; }
 
     // From 8-bit channels, as colours are written in art and scene files.
-    static constexpr Color FromBytes(std::uint8_t r8, std::uint8_t g8, std::uint8_t b8, std::uint8_t a8 = 255) {
+    static constexpr Color FromBytes(std::uint8_t r8, std::uint8_t g8, std::uint8_t b8,
+                                     std::uint8_t a8 = 255) {
         return {r8 / 255.0f, g8 / 255.0f, b8 / 255.0f, a8 / 255.0f};
     }
 

@@ -10,9 +10,9 @@ Matrix4x4 Matrix4x4::TRS(Vector3 p, Quaternion q, Vector3 s) {
     const float xy = r.x * r.y, xz = r.x * r.z, yz = r.y * r.z;
     const float wx = r.w * r.x, wy = r.w * r.y, wz = r.w * r.z;
     Matrix4x4 t;
-    t.m = {(1 - 2 * (yy + zz)) * s.x, 2 * (xy - wz) * s.y, 2 * (xz + wy) * s.z, p.x,
-           2 * (xy + wz) * s.x, (1 - 2 * (xx + zz)) * s.y, 2 * (yz - wx) * s.z, p.y,
-           2 * (xz - wy) * s.x, 2 * (yz + wx) * s.y, (1 - 2 * (xx + yy)) * s.z, p.z};
+    t.m = {(1 - 2 * (yy + zz)) * s.x, 2 * (xy - wz) * s.y,       2 * (xz + wy) * s.z,       p.x,
+           2 * (xy + wz) * s.x,       (1 - 2 * (xx + zz)) * s.y, 2 * (yz - wx) * s.z,       p.y,
+           2 * (xz - wy) * s.x,       2 * (yz + wx) * s.y,       (1 - 2 * (xx + yy)) * s.z, p.z};
     return t;
 }
 

@@ -7,14 +7,15 @@
 namespace platform {
 
 Resources::Resources(World& world, std::filesystem::path root) : world_(world), root_(std::move(root)) {
-    RegisterLoader<TextAsset>({".txt", ".xml", ".json", ".csv"},
-                              [](const std::filesystem::path& file, const std::string&) -> std::shared_ptr<TextAsset> {
-                                  std::ifstream in(file, std::ios::binary);
-                                  if (!in) return nullptr;
-                                  std::ostringstream s;
-                                  s << in.rdbuf();
-                                  return std::make_shared<TextAsset>(TextAsset{file.stem().string(), s.str()});
-                              });
+    RegisterLoader<TextAsset>(
+        {".txt", ".xml", ".json", ".csv"},
+        [](const std::filesystem::path& file, const std::string&) -> std::shared_ptr<TextAsset> {
+            std::ifstream in(file, std::ios::binary);
+            if (!in) return nullptr;
+            std::ostringstream s;
+            s << in.rdbuf();
+            return std::make_shared<TextAsset>(TextAsset{file.stem().string(), s.str()});
+        });
 }
 
 bool Resources::IsSafe(std::string_view path) {
@@ -49,12 +50,14 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index kind, std::string_vi
         return nullptr;
     }
     if (!IsSafe(path)) {
-        world_.log().EngineError("resource path " + key + " leaves the resource folder; use a path inside it");
+        world_.log().EngineError("resource path " + key +
+                                 " leaves the resource folder; use a path inside it");
         return nullptr;
     }
     const std::filesystem::path file = LocateErased(kind, path);
     if (file.empty()) {
-        if (reportMissing) world_.log().EngineError("resource not found: " + key + " (" + k->second.name + ")");
+        if (reportMissing)
+            world_.log().EngineError("resource not found: " + key + " (" + k->second.name + ")");
         return nullptr;
     }
     std::shared_ptr<void> loaded = k->second.load(file, key);
@@ -83,7 +86,8 @@ std::vector<std::string> Resources::PathsIn(std::type_index kind, std::string_vi
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     const std::string prefix = folder.empty() ? "" : std::string(folder) + "/";
-    for (const auto& n : names) out.push_back(prefix + n);
+    for (const auto& n : names)
+        out.push_back(prefix + n);
     return out;
 }
 

@@ -18,9 +18,10 @@ namespace platform {
 // sound clip) has a loader, installed by the module that owns the kind, with the file extensions
 // it reads. A loaded resource is kept and shared: loading the same path twice gives the same one.
 class Resources final : public WorldService {
-public:
+  public:
     template <class T>
-    using Loader = std::function<std::shared_ptr<T>(const std::filesystem::path& file, const std::string& path)>;
+    using Loader =
+        std::function<std::shared_ptr<T>(const std::filesystem::path& file, const std::string& path)>;
 
     Resources(World& world, std::filesystem::path root);
 
@@ -28,12 +29,12 @@ public:
 
     template <class T>
     void RegisterLoader(std::vector<std::string> extensions, Loader<T> loader) {
-        kinds_[std::type_index(typeid(T))] = Kind{
-            std::move(extensions),
-            [loader = std::move(loader)](const std::filesystem::path& f, const std::string& p) {
-                return std::static_pointer_cast<void>(loader(f, p));
-            },
-            KindName<T>()};
+        kinds_[std::type_index(typeid(T))] =
+            Kind{std::move(extensions),
+                 [loader = std::move(loader)](const std::filesystem::path& f, const std::string& p) {
+                     return std::static_pointer_cast<void>(loader(f, p));
+                 },
+                 KindName<T>()};
     }
 
     // The resource at this path, or none with an error line when there is no such file or it cannot be read.
@@ -65,7 +66,7 @@ public:
     // Forgets every loaded resource; the next load reads the files again.
     void Clear() { cache_.clear(); }
 
-private:
+  private:
     struct Kind {
         std::vector<std::string> extensions;
         std::function<std::shared_ptr<void>(const std::filesystem::path&, const std::string&)> load;

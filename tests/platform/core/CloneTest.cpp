@@ -17,14 +17,14 @@ struct Tint {
 
 // Fields of every kind a clone has to carry over, and one runtime field it must not.
 class Outfit : public ComponentClass<Outfit, Behaviour> {
-public:
+  public:
     int coins = 0;
     std::string label;
-    Ref<Transform> slot;           // inside the cloned tree: follows the copy
-    Ref<SceneObject> home;         // outside it: stays
+    Ref<Transform> slot;    // inside the cloned tree: follows the copy
+    Ref<SceneObject> home;  // outside it: stays
     std::vector<Ref<Outfit>> peers;
     Tint tint;
-    int runtimeOnly = 0;           // not declared: a clone starts from the default
+    int runtimeOnly = 0;  // not declared: a clone starts from the default
     bool slotReadyAtAwake = false;
 
     static void DeclareFields(Fields<Outfit>& f) {
@@ -39,7 +39,7 @@ public:
 };
 
 class CloneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         original.SetActive(false);
         outfit.coins = 7;
@@ -91,7 +91,8 @@ TEST_F(CloneTest, PlacesTheCopyUnderAParentOrAtAWorldPose) {
     EXPECT_EQ(underParent.transform().parent(), &holder.transform());
     EXPECT_EQ(underParent.transform().localPosition(), (Vector3{1, 2, 0}));
 
-    SceneObject& placed = t->Instantiate(original, {3, 4, 0}, Quaternion::Euler(0, 0, 90), &holder.transform());
+    SceneObject& placed =
+        t->Instantiate(original, {3, 4, 0}, Quaternion::Euler(0, 0, 90), &holder.transform());
     EXPECT_EQ(placed.transform().position(), (Vector3{3, 4, 0}));
     EXPECT_NEAR(placed.transform().eulerAngles().z, 90.0f, 1e-3f);
 }

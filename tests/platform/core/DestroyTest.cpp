@@ -10,7 +10,7 @@ using ::testing::ElementsAre;
 
 // Destroys things from inside its own frame tick.
 class Wrecker : public ComponentClass<Wrecker, Behaviour> {
-public:
+  public:
     enum class Mode { Self, NeighbourNow, OwnComponent };
     Mode mode = Mode::Self;
     Ref<SceneObject> neighbour;
@@ -19,17 +19,21 @@ public:
     void Update() override {
         ++*updates;
         switch (mode) {
-            case Mode::Self: world().Destroy(sceneObject()); break;
+            case Mode::Self:
+                world().Destroy(sceneObject());
+                break;
             case Mode::NeighbourNow:
                 if (neighbour) world().DestroyImmediate(*neighbour);
                 break;
-            case Mode::OwnComponent: world().DestroyImmediate(*this); break;
+            case Mode::OwnComponent:
+                world().DestroyImmediate(*this);
+                break;
         }
     }
 };
 
 class DestroyTest : public ::testing::Test {
-protected:
+  protected:
     Wrecker& MakeWrecker(const std::string& name, Wrecker::Mode mode) {
         auto& w = t.Make<Wrecker>(name);
         w.mode = mode;
@@ -97,7 +101,8 @@ TEST_F(DestroyTest, TransformCannotBeDestroyedAlone) {
     SceneObject& o = t.Create("Kept");
     t->DestroyImmediate(o.transform());
     EXPECT_TRUE(o.IsAlive());
-    EXPECT_THAT(t.engineLines(), ElementsAre("cannot destroy the transform of Kept; destroy the object instead"));
+    EXPECT_THAT(t.engineLines(),
+                ElementsAre("cannot destroy the transform of Kept; destroy the object instead"));
 }
 
 }  // namespace

@@ -20,10 +20,12 @@ struct Listener {
 };
 
 std::vector<std::string>* g_heard = nullptr;
-void FreeHandler(int v) { g_heard->push_back("free:" + std::to_string(v)); }
+void FreeHandler(int v) {
+    g_heard->push_back("free:" + std::to_string(v));
+}
 
 class EventTest : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> heard;
     Event<int> event;
     Listener a{&heard, "a", &event};
@@ -76,7 +78,7 @@ TEST_F(EventTest, SubscriptionTokenRemovesItsHandlerWhenDropped) {
 }
 
 class Hearer : public ComponentClass<Hearer, Behaviour> {
-public:
+  public:
     int* count = nullptr;
     void OnPing() { ++*count; }
 };

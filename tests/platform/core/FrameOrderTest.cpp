@@ -10,7 +10,7 @@ using ::testing::ElementsAre;
 
 // Writes every callback of the frame into a journal: hooks, routines, timed calls, pointer.
 class FrameProbe : public ComponentClass<FrameProbe, Behaviour> {
-public:
+  public:
     std::vector<std::string>* journal = nullptr;
     Ref<SceneObject> victim;
 
@@ -28,7 +28,7 @@ public:
     void OnMouseDown() override { journal->push_back("OnMouseDown"); }
     void OnMouseDrag() override { journal->push_back("OnMouseDrag"); }
 
-private:
+  private:
     void Tick() { journal->push_back("Invoke"); }
     Routine EveryFrame() {
         for (;;) {
@@ -72,16 +72,15 @@ TEST(FrameOrderTest, TwoFramesRunEveryStepInItsPlace) {
     t.PointerDownAt({0, 0});
     t.Step(2);
 
-    EXPECT_THAT(journal,
-                ElementsAre(
-                    // frame 1
-                    "BeginFrame", "ReadInput", "Victim.Start", "Start", "Physics", "OnMouseDown", "Victim.Update",
-                    "Update", "Invoke", "Tweens", "Victim.LateUpdate", "LateUpdate", "Draw", "Routine.endOfFrame",
-                    "Persist",
-                    // frame 2
-                    "BeginFrame", "ReadInput", "Physics", "OnMouseDrag", "Victim.Update", "Update", "Routine.frame",
-                    "Invoke", "Tweens", "Victim.LateUpdate", "LateUpdate", "Draw", "Routine.endOfFrame",
-                    "Victim.OnDisable", "Victim.OnDestroy", "Persist"));
+    EXPECT_THAT(journal, ElementsAre(
+                             // frame 1
+                             "BeginFrame", "ReadInput", "Victim.Start", "Start", "Physics", "OnMouseDown",
+                             "Victim.Update", "Update", "Invoke", "Tweens", "Victim.LateUpdate", "LateUpdate",
+                             "Draw", "Routine.endOfFrame", "Persist",
+                             // frame 2
+                             "BeginFrame", "ReadInput", "Physics", "OnMouseDrag", "Victim.Update", "Update",
+                             "Routine.frame", "Invoke", "Tweens", "Victim.LateUpdate", "LateUpdate", "Draw",
+                             "Routine.endOfFrame", "Victim.OnDisable", "Victim.OnDestroy", "Persist"));
 }
 
 }  // namespace

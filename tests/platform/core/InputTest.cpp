@@ -61,7 +61,8 @@ TEST(InputTest, KeysAndTouchesMoveThroughTheirPhases) {
 }
 
 TEST(InputTest, KeyNamesRoundTrip) {
-    for (Key k : {Key::A, Key::Z, Key::Alpha1, Key::F12, Key::Space}) EXPECT_EQ(KeyFromName(KeyName(k)), k);
+    for (Key k : {Key::A, Key::Z, Key::Alpha1, Key::F12, Key::Space})
+        EXPECT_EQ(KeyFromName(KeyName(k)), k);
     EXPECT_FALSE(KeyFromName("NoSuchKey").has_value());
 }
 

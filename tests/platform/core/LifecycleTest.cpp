@@ -10,7 +10,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     Recorder& Add(SceneObject& o, const std::string& label) {
         auto& r = o.AddComponent<Recorder>();
         r.journal = &journal;
@@ -34,9 +34,9 @@ TEST_F(LifecycleTest, ClonedTreeWakesWholeBeforeEnablingAndStartsBeforeItsFirstT
     root.SetActive(true);
     t.Step();
 
-    EXPECT_THAT(journal, ElementsAre("root.Awake", "child.Awake", "root.OnEnable", "child.OnEnable", "root.Start",
-                                     "child.Start", "root.Update", "child.Update", "root.LateUpdate",
-                                     "child.LateUpdate"));
+    EXPECT_THAT(journal, ElementsAre("root.Awake", "child.Awake", "root.OnEnable", "child.OnEnable",
+                                     "root.Start", "child.Start", "root.Update", "child.Update",
+                                     "root.LateUpdate", "child.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, ActiveFlagSendsEnableAndDisableButWakesOnlyOnce) {

@@ -13,7 +13,8 @@ class SpecialMarker : public ComponentClass<SpecialMarker, Marker> {};
 
 std::vector<std::string> Names(const std::vector<Marker*>& ms) {
     std::vector<std::string> out;
-    for (auto* m : ms) out.push_back(m->name());
+    for (auto* m : ms)
+        out.push_back(m->name());
     return out;
 }
 
@@ -21,7 +22,7 @@ std::vector<std::string> Names(const std::vector<Marker*>& ms) {
 //      │   └ A2 (inactive)
 //      └ B (special)
 class QueryTest : public ::testing::Test {
-protected:
+  protected:
     TestWorld t;
     SceneObject& root = t.Create("Root");
     SceneObject& a = t.Create("A", {}, &root.transform());
@@ -29,7 +30,8 @@ protected:
     SceneObject& a2 = t.Create("A2", {}, &a.transform());
     SceneObject& b = t.Create("B", {}, &root.transform());
     void SetUp() override {
-        for (SceneObject* o : {&root, &a, &a1, &a2}) o->AddComponent<Marker>();
+        for (SceneObject* o : {&root, &a, &a1, &a2})
+            o->AddComponent<Marker>();
         b.AddComponent<SpecialMarker>();
         a2.SetActive(false);
     }

@@ -38,7 +38,8 @@ TEST(RandomTest, FloatDrawsStayWithinBothBounds) {
 
 TEST(RandomTest, SameSeedGivesTheSameSequence) {
     Random a(42), b(42);
-    for (int i = 0; i < 100; ++i) ASSERT_EQ(a.Range(0, 1000000), b.Range(0, 1000000));
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(a.Range(0, 1000000), b.Range(0, 1000000));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ using ::testing::ElementsAre;
 
 // A behaviour whose routines write what they do into `steps`.
 class Stepper : public ComponentClass<Stepper, Behaviour> {
-public:
+  public:
     std::vector<std::string> steps;
     double resumedAt = -1;
     int frames = 0;
@@ -51,7 +51,7 @@ public:
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     TestWorld t;
     Stepper& s = t.Make<Stepper>("Stepper");
 };
@@ -71,7 +71,8 @@ TEST_P(RoutineWaitTest, ResumesInTheFirstFrameWhoseGameTimeHasPassedTheWait) {
     t.Step();
     const double started = t->time().time();
     s.StartCoroutine(s.WaitThenMark(c.wait));
-    while (s.resumedAt < 0 && t->time().time() < started + 2.0) t.Step();
+    while (s.resumedAt < 0 && t->time().time() < started + 2.0)
+        t.Step();
     EXPECT_NEAR(s.resumedAt - started, c.expectedDelay, 1e-5);
 }
 
@@ -121,7 +122,8 @@ TEST_F(RoutineTest, StoppedOrEndedRoutineReadsAsNotRunning) {
 
 TEST_F(RoutineTest, RoutineCanWaitForAnotherToEnd) {
     t.Step();
-    RoutineHandle other = s.StartCoroutine(s.WaitThenMark(0.3f));  // started at 0.1 s, ends in frame 4 at 0.4 s
+    RoutineHandle other =
+        s.StartCoroutine(s.WaitThenMark(0.3f));  // started at 0.1 s, ends in frame 4 at 0.4 s
     s.StartCoroutine(s.WaitFor(other));
     t.Step(5);
     EXPECT_THAT(s.steps, ElementsAre("other finished at frame 4"));
@@ -137,8 +139,9 @@ TEST_F(RoutineTest, DestroyedOwnerNeverResumes) {
 TEST_F(RoutineTest, InactiveObjectCannotStartARoutine) {
     s.sceneObject().SetActive(false);
     EXPECT_FALSE(s.StartCoroutine(s.CountFrames()).IsRunning());
-    EXPECT_THAT(t.engineLines(), ElementsAre("cannot start a routine on Stepper (Stepper): its object is inactive; "
-                                             "activate it first"));
+    EXPECT_THAT(t.engineLines(),
+                ElementsAre("cannot start a routine on Stepper (Stepper): its object is inactive; "
+                            "activate it first"));
 }
 
 }  // namespace

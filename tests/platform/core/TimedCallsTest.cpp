@@ -9,7 +9,7 @@ namespace {
 using ::testing::ElementsAre;
 
 class Caller : public ComponentClass<Caller, Behaviour> {
-public:
+  public:
     std::vector<double> pings;
     std::vector<double> pongs;
     void Ping() { pings.push_back(world().time().time()); }
@@ -17,13 +17,15 @@ public:
 };
 
 class TimedCallsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { t.Step(); }  // game time 0.1
     TestWorld t;
     Caller& c = t.Make<Caller>("Caller");
 };
 
-MATCHER_P(Near, expected, "") { return std::abs(arg - expected) < 1e-5; }
+MATCHER_P(Near, expected, "") {
+    return std::abs(arg - expected) < 1e-5;
+}
 
 TEST_F(TimedCallsTest, InvokeRunsOnceWhenItsDelayHasPassed) {
     c.Invoke(&Caller::Ping, 0.25f);  // due at 0.35 s: frames run at 0.2, 0.3, 0.4, ...
@@ -53,7 +55,7 @@ TEST_F(TimedCallsTest, CancelTakesOneFunctionOrAll) {
 }
 
 class CountingCaller : public ComponentClass<CountingCaller, Behaviour> {
-public:
+  public:
     int* calls = nullptr;
     void Count() { ++*calls; }
 };

@@ -15,7 +15,7 @@ void ExpectNear(Vector3 a, Vector3 b) {
 }
 
 class TransformTest : public ::testing::Test {
-protected:
+  protected:
     TestWorld t;
     SceneObject& parent = t.Create("Parent", {2, 0, 0});
     SceneObject& child = t.Create("Child", {}, &parent.transform());
@@ -88,9 +88,9 @@ TEST_P(EulerTest, AnglesSurviveARoundTripThroughTheRotation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, EulerTest,
-                         ::testing::Values(EulerCase{{0, 0, 0}}, EulerCase{{0, 0, 90}}, EulerCase{{0, 0, 270}},
-                                           EulerCase{{30, 45, 60}}, EulerCase{{10, 200, 350}},
-                                           EulerCase{{0, 180, 0}}));
+                         ::testing::Values(EulerCase{{0, 0, 0}}, EulerCase{{0, 0, 90}},
+                                           EulerCase{{0, 0, 270}}, EulerCase{{30, 45, 60}},
+                                           EulerCase{{10, 200, 350}}, EulerCase{{0, 180, 0}}));
 
 TEST(QuaternionTest, TurnsAboutZAsA2DRotation) {
     ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3{1, 0, 0}, {0, 1, 0});

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/TestWorld.h"
+
+namespace platform::testing {
+namespace {
+
+struct RenderCase {
+    std::string text;
+    bool colour;
+    std::string shown;
+};
+
+class TerminalRenderTest : public ::testing::TestWithParam<RenderCase> {};
+
+TEST_P(TerminalRenderTest, ColourTagsBecomeTerminalColoursOrVanish) {
+    EXPECT_EQ(TerminalLogSink::Render(GetParam().text, GetParam().colour), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tags, TerminalRenderTest,
+    ::testing::Values(RenderCase{"<color=red>Saved! </color>", false, "Saved! "},
+                      RenderCase{"<color=red>HIT </color>Hat", true, "\x1b[31mHIT \x1b[0mHat"},
+                      RenderCase{"<color=#ff8800>x</color>", true, "\x1b[1mx\x1b[0m"},
+                      RenderCase{"ЗВУК НЕ НАЙДЕН btn_9", true, "ЗВУК НЕ НАЙДЕН btn_9"},
+                      RenderCase{"a <color=red unterminated", false, "a <color=red unterminated"}));
+
+TEST(LogTest, LinesKeepTheirExactTextLevelAndSource) {
+    TestWorld t;
+    const auto file = t.dataDir() / "log.txt";
+    t->log().AddSink(std::make_shared<FileLogSink>(file.string()));
+    t->log().Info("<color=red>Saved! </color>");
+    t->log().EngineError("scene X: unknown component Y");
+
+    ASSERT_EQ(t.log().lines().size(), 2u);
+    EXPECT_EQ(t.log().lines()[0].text, "<color=red>Saved! </color>");
+    EXPECT_EQ(t.log().lines()[0].level, LogLevel::Info);
+    EXPECT_EQ(t.log().lines()[1].source, LogSource::Engine);
+    EXPECT_EQ(t.log().lines()[1].level, LogLevel::Error);
+
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    EXPECT_EQ(s.str(), "<color=red>Saved! </color>\n[engine] ERROR scene X: unknown component Y\n");
+}
+
+}  // namespace
+}  // namespace platform::testing
