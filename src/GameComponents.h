@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+class ComponentRegistry;
+}
+
+namespace game {
+
+// Makes every game component class known to scene files.
+void RegisterGameComponents(platform::ComponentRegistry& registry);
+
+}  // namespace game
