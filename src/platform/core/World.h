@@ -57,6 +57,11 @@ class World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
+    // The engine's instance slot: the world most recently made and not yet destroyed. Class-wide
+    // game services that have no component of their own (translation, the data store) reach the
+    // engine through it; components use their own world().
+    static World* Current() { return current_; }
+
     Time& time() { return time_; }
     Input& input() { return input_; }
     Log& log() { return log_; }
@@ -148,6 +153,9 @@ class World {
     void RunFrame();
     void RunPhase(FramePhase phase);
     void DestroyScene(Scene& scene);
+
+    static inline World* current_ = nullptr;
+    World* previous_ = nullptr;
 
     Time time_;
     Input input_;
