@@ -16,7 +16,6 @@ World::World(WorldSettings settings)
     if (settings.fixedDeltaTime > 0.0f) time_.SetFixedDeltaTime(settings.fixedDeltaTime);
     active_ = std::make_unique<Scene>(*this, settings.firstSceneName, 0);
     active_->live_ = true;
-    previous_ = current_;
     current_ = this;
 }
 

@@ -155,7 +155,6 @@ class World {
     void DestroyScene(Scene& scene);
 
     static inline World* current_ = nullptr;
-    World* previous_ = nullptr;
 
     Time time_;
     Input input_;
