@@ -1,0 +1,36 @@
+#include "util/Extensions.h"
+
+#include <cctype>
+#include <charconv>
+
+#include "platform/core/Camera.h"
+#include "platform/core/Transform.h"
+
+namespace game {
+
+int Extensions::GetNumberFromName(std::string_view name) {
+    const auto open = name.find('(');
+    std::string text(open == std::string_view::npos ? name : name.substr(open + 1));
+    std::erase(text, ')');
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin])))
+        ++begin;
+    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])))
+        --end;
+    if (begin < end && text[begin] == '+') ++begin;  // from_chars takes a minus sign only
+    int value = 0;
+    const char* first = text.data() + begin;
+    const char* last = text.data() + end;
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || ptr != last || first == last) return 0;
+    return value;
+}
+
+bool Extensions::IsVisible(const platform::Transform& trans) {
+    const platform::Camera* camera = trans.world().mainCamera();
+    if (camera == nullptr) return false;
+    const platform::Vector3 v = camera->WorldToViewportPoint(trans.position());
+    return v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f && v.z > 0.0f;
+}
+
+}  // namespace game
