@@ -161,5 +161,15 @@ TEST(InputScriptTest, EveryBadLineIsReportedWithItsNumberAndNothingRuns) {
     EXPECT_EQ(p.errors[1].rfind("test.txt:5: ", 0), 0u) << p.errors[1];
 }
 
+TEST(InputScriptTest, TheDocumentedExampleParses) {
+    Log log;
+    auto capture = std::make_shared<CaptureLogSink>();
+    log.AddSink(capture);
+    const auto example = std::filesystem::path(DRESSUP_ASSETS_DIR).parent_path() / "docs/examples/demo.txt";
+    const auto script = InputScript::Load(example, log);
+    ASSERT_TRUE(script) << ::testing::PrintToString(capture->Texts(LogSource::Engine));
+    EXPECT_EQ(script->steps().back().kind, Step::Kind::Quit);
+}
+
 }  // namespace
 }  // namespace platform
