@@ -6,21 +6,12 @@
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioVoice.h"
 #include "platform/core/World.h"
 
 namespace platform {
 
 class AudioClip;
-
-// A sound started by the audio service. A zero handle is none; the handle of a sound that ended
-// or was stopped reads as not playing, even after its slot has gone to another sound.
-struct AudioVoice {
-    std::uint32_t index = 0;
-    std::uint32_t generation = 0;
-
-    explicit operator bool() const { return generation != 0; }
-    bool operator==(const AudioVoice&) const = default;
-};
 
 // The sound module of a world. It keeps the clock of every sound in game time: a sound that does
 // not loop plays from the frame it starts until its clip's length of game time has passed (it

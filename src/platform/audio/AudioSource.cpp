@@ -31,7 +31,7 @@ void AudioSource::Play() {
         return;
     }
     a->Stop(voice_);
-    voice_ = a->Play(clip_, std::clamp(volume_, 0.0f, 1.0f), loop_);
+    voice_ = a->Play(clip_, volume_, loop_);
 }
 
 void AudioSource::Stop() {
