@@ -1,10 +1,14 @@
 #include "platform/app/App.h"
 
+#include <fmt/chrono.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
+#include "platform/app/InputScriptPlayer.h"
 #include "platform/app/Modules.h"
 
 namespace platform {
@@ -32,24 +36,92 @@ App::App(AppOptions options)
                                       "; logging to the terminal only");
         }
     }
-    ModuleSettings modules;
-    modules.headless = options_.headless;
-    InstallModules(*world_, modules);
+    InstallModules(*world_, options_.moduleSettings());
+    if (!options_.script.empty()) {
+        if (auto script = InputScript::Load(options_.script, world_->log())) {
+            script_ = &world_->AddService<InputScriptPlayer>(*world_, std::move(*script));
+        } else {
+            scriptBroken_ = true;
+        }
+    }
 }
 
 App::~App() = default;
 
+std::filesystem::path App::screenshotFolder() const {
+    if (hooks_.dataFolder) return hooks_.dataFolder();
+    return options_.dataDir.empty() ? std::filesystem::current_path() : options_.dataDir;
+}
+
 int App::Run() {
+    if (scriptBroken_) {
+        world_->log().EngineError("the input script " + options_.script.string() +
+                                  " has errors (see above); nothing was run");
+        return 2;
+    }
+    LoadStartScene();
     using Clock = std::chrono::steady_clock;
     const auto frameBudget = std::chrono::microseconds(16667);
     for (int frame = 0; !quit_ && (options_.frames < 0 || frame < options_.frames); ++frame) {
         const auto start = Clock::now();
         world_->Step();
+        AfterFrame();
         // With nothing to wait on (no window, no vsync) keep to about 60 frames a second, except
         // in headless runs, which go as fast as they can.
         if (!options_.headless) std::this_thread::sleep_until(start + frameBudget);
     }
+    if (!options_.screenshot.empty() && !SaveScreenshot(options_.screenshot)) return 1;
     return 0;
+}
+
+void App::LoadStartScene() {
+    if (hooks_.loadStartScene) {
+        hooks_.loadStartScene(options_.scene);
+    } else if (!options_.scene.empty()) {
+        world_->log().EngineInfo("this build has no scene loader yet; --scene " + options_.scene +
+                                 " is kept for it and the game runs on an empty scene");
+    }
+}
+
+// Once a frame is done and drawn: screenshots asked for in it, then whether to go on.
+void App::AfterFrame() {
+    const Input& input = world_->input();
+    if (script_ != nullptr) {
+        for (const std::string& name : script_->TakeScreenshotRequests())
+            SaveScreenshot(screenshotFolder() / name);
+        if (script_->finished()) quit_ = true;
+    }
+    if (input.GetKeyDown(kScreenshotKey)) SaveScreenshot(NewScreenshotName());
+    if (input.GetKeyDown(kQuitKey)) quit_ = true;
+    if (hooks_.quitRequested && hooks_.quitRequested()) quit_ = true;
+}
+
+std::filesystem::path App::NewScreenshotName() const {
+    const std::filesystem::path folder = screenshotFolder();
+    const std::string stamp = fmt::format("{:%Y-%m-%d_%H-%M-%S}", fmt::localtime(std::time(nullptr)));
+    std::filesystem::path file = folder / ("screenshot_" + stamp + ".png");
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(file, ec); ++n) {
+        file = folder / fmt::format("screenshot_{}_{}.png", stamp, n);
+    }
+    return file;
+}
+
+bool App::SaveScreenshot(const std::filesystem::path& file) {
+    if (!hooks_.saveScreenshot) {
+        world_->log().EngineError("cannot save the screenshot " + file.string() +
+                                  ": this build draws nothing yet");
+        return false;
+    }
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (!hooks_.saveScreenshot(file)) {
+        world_->log().EngineError("cannot save the screenshot " + file.string() +
+                                  "; check that its folder can be written");
+        return false;
+    }
+    world_->log().EngineInfo("screenshot saved to " + file.string());
+    return true;
 }
 
 }  // namespace platform

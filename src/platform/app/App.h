@@ -1,28 +1,55 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
+#include "platform/app/AppHooks.h"
 #include "platform/app/AppOptions.h"
+#include "platform/core/Input.h"
 #include "platform/core/World.h"
 
 namespace platform {
 
+class InputScriptPlayer;
+
 // The running program: a world set up from the command line, and the loop that steps it.
 class App {
   public:
+    static constexpr Key kQuitKey = Key::Escape;
+    static constexpr Key kScreenshotKey = Key::F12;
+
     explicit App(AppOptions options);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
     World& world() { return *world_; }
-    // Steps frames until the frame limit is reached or the program is asked to quit.
+    AppHooks& hooks() { return hooks_; }
+    const AppOptions& options() const { return options_; }
+    // The scene to start in, handed to hooks().loadStartScene; empty: the first of the build list.
+    const std::string& startScene() const { return options_.scene; }
+    // Where F12 and script screenshots go.
+    std::filesystem::path screenshotFolder() const;
+
+    // Steps frames until the frame limit, the end of the input script, or a request to quit
+    // (window close, the script's quit step, the quit key); then writes the --screenshot. Returns
+    // the program's exit code: 0, 1 when the exit screenshot could not be written, 2 when the
+    // input script could not be read.
     int Run();
     void RequestQuit() { quit_ = true; }
 
   private:
+    void LoadStartScene();
+    void AfterFrame();
+    bool SaveScreenshot(const std::filesystem::path& file);
+    std::filesystem::path NewScreenshotName() const;
+
     AppOptions options_;
     std::unique_ptr<World> world_;
+    AppHooks hooks_;
+    InputScriptPlayer* script_ = nullptr;
+    bool scriptBroken_ = false;
     bool quit_ = false;
 };
 

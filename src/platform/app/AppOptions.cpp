@@ -1,24 +1,94 @@
 #include "platform/app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
+#include <iostream>
 
 namespace platform {
+namespace {
 
-std::optional<int> AppOptions::Parse(int argc, char** argv, AppOptions& out) {
+// Scene names become file names in the scene folder, so they may not lead out of it.
+const CLI::Validator kSceneName(
+    [](std::string& name) -> std::string {
+        const bool plain =
+            !name.empty() && name.front() != '.' && std::all_of(name.begin(), name.end(), [](char c) {
+                return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-' || c == ' ' ||
+                       c == '.';
+            });
+        return plain
+                   ? ""
+                   : "a scene name has letters, digits, spaces, '_', '-' and '.' only, like Game_Character1";
+    },
+    "NAME");
+
+const CLI::Validator kLanguage(
+    [](std::string& lang) -> std::string {
+        const bool plain = !lang.empty() && std::all_of(lang.begin(), lang.end(), [](char c) {
+            return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-' || c == '.' ||
+                   c == '@';
+        });
+        return plain ? "" : "give a language name or a locale, like Russian or ru_RU";
+    },
+    "LANG");
+
+const CLI::Validator kPngFile(
+    [](std::string& path) -> std::string {
+        std::string ext = std::filesystem::path(path).extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+        return ext == ".png" ? "" : "a screenshot is a PNG file; give a path ending in .png";
+    },
+    "PATH.png");
+
+const CLI::Validator kFolder(
+    [](std::string& path) -> std::string {
+        std::error_code ec;
+        const bool isFile = std::filesystem::exists(path, ec) && !std::filesystem::is_directory(path, ec);
+        return isFile ? path + " is a file; give a folder (it is made when missing)" : "";
+    },
+    "DIR");
+
+}  // namespace
+
+ModuleSettings AppOptions::moduleSettings() const {
+    ModuleSettings s;
+    s.headless = headless;
+    s.dataDir = dataDir;
+    s.language = language;
+    return s;
+}
+
+std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptions& options) {
+    return Parse(argc, argv, options, std::cout, std::cerr);
+}
+
+std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptions& o, std::ostream& out,
+                                     std::ostream& err) {
     CLI::App cli{"Dress-Up Town: a dress-up game for young children"};
-    cli.add_flag("--headless", out.headless, "Run without a window and without sound");
-    cli.add_option("--frames", out.frames, "Quit after this many frames")->check(CLI::NonNegativeNumber);
-    cli.add_option("--fixed-dt", out.fixedDeltaTime, "Make every frame last exactly this many seconds")
-        ->check(CLI::PositiveNumber);
+    cli.add_option("--data-dir", o.dataDir, "Keep saved games, settings and screenshots in this folder")
+        ->check(kFolder);
+    cli.add_option("--lang", o.language, "Play in this language (default: the desktop's)")->check(kLanguage);
     std::uint64_t seed = 0;
-    auto* seedOption = cli.add_option("--seed", seed, "Seed of the random numbers (default: from the clock)");
-    cli.add_option("--log-file", out.logFile, "Also append the log to this file");
+    // Checked as a number first: a bare unsigned conversion would wrap "-1" into a huge seed.
+    auto* seedOption = cli.add_option("--seed", seed, "Seed of the random numbers (default: from the clock)")
+                           ->check(CLI::NonNegativeNumber);
+    cli.add_option("--scene", o.scene, "Start in this scene (default: the first of the build list)")
+        ->check(kSceneName);
+    cli.add_flag("--headless", o.headless, "Run without a window and without sound");
+    cli.add_option("--frames", o.frames, "Quit after this many frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--fixed-dt", o.fixedDeltaTime, "Make every frame last exactly this many seconds")
+        ->check(CLI::Range(0.0001f, 1.0f));
+    cli.add_option("--script", o.script, "Play this input script (see docs/input-scripts.md), then quit")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--screenshot", o.screenshot, "Save a screenshot to this PNG file at exit")
+        ->check(kPngFile);
+    cli.add_option("--log-file", o.logFile, "Also append the log to this file");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        return cli.exit(e, out, err);
     }
-    if (seedOption->count() > 0) out.seed = seed;
+    if (seedOption->count() > 0) o.seed = seed;
     return std::nullopt;
 }
 

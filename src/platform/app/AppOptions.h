@@ -1,22 +1,36 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
+
+#include "platform/app/Modules.h"
 
 namespace platform {
 
 // What the command line of the executable asks for.
 struct AppOptions {
+    std::filesystem::path dataDir;  // empty: the user's data folder
+    std::string language;           // empty: from the desktop locale
+    std::optional<std::uint64_t> seed;
+    std::string scene;  // the start scene; empty: the first scene of the build list
     bool headless = false;
     int frames = -1;           // below zero: run until asked to quit
     float fixedDeltaTime = 0;  // 0: frames follow the wall clock
-    std::optional<std::uint64_t> seed;
+    std::filesystem::path script;
+    std::filesystem::path screenshot;  // written at exit
     std::string logFile;
 
+    // What the modules take from the command line.
+    ModuleSettings moduleSettings() const;
+
     // Parses the command line. Returns the exit code when the program should stop at once
-    // (after --help, or on a bad option, with the message already printed).
-    static std::optional<int> Parse(int argc, char** argv, AppOptions& out);
+    // (after --help, or on a bad option, with the message already written to `out` or `err`).
+    static std::optional<int> Parse(int argc, const char* const* argv, AppOptions& options);
+    static std::optional<int> Parse(int argc, const char* const* argv, AppOptions& options, std::ostream& out,
+                                    std::ostream& err);
 };
 
 }  // namespace platform

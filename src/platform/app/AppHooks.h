@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// What the main loop needs from modules it does not know: drawing, windows, storage and scene
+// loading plug in here. An empty slot means the build has no such module yet.
+struct AppHooks {
+    // Writes the last drawn frame to a PNG file; false when it could not.
+    std::function<bool(const std::filesystem::path& file)> saveScreenshot;
+    // Whether the player asked to close the program (the window's close button).
+    std::function<bool()> quitRequested;
+    // Loads the scene to start in, before the first frame; an empty name means the first scene of
+    // the build list.
+    std::function<void(const std::string& sceneName)> loadStartScene;
+    // The persistent data folder, where F12 and script screenshots go.
+    std::function<std::filesystem::path()> dataFolder;
+};
+
+}  // namespace platform

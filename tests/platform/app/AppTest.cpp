@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+#include "platform/app/App.h"
+
+namespace platform {
+namespace {
+
+using ::testing::ElementsAre;
+
+// Runs the program's loop headless, in a fresh data folder, with the drawing and scene slots
+// filled by recorders.
+class AppTest : public ::testing::Test {
+  protected:
+    AppTest() {
+        std::random_device rd;
+        folder = std::filesystem::temp_directory_path() / ("dressup-app-" + std::to_string(rd()));
+        std::filesystem::create_directories(folder);
+        options.headless = true;
+        options.fixedDeltaTime = 0.1f;
+        options.dataDir = folder;
+    }
+    ~AppTest() override { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path WriteScript(const std::string& text) {
+        const auto file = folder / "script.txt";
+        std::ofstream(file) << text;
+        return file;
+    }
+    App& Start() {
+        app = std::make_unique<App>(options);
+        app->world().log().AddSink(log);
+        app->hooks().saveScreenshot = [this](const std::filesystem::path& file) {
+            shots.push_back(file);
+            return true;
+        };
+        app->hooks().loadStartScene = [this](const std::string& name) {
+            scenes.push_back(name + " at frame " + std::to_string(app->world().time().frameCount()));
+        };
+        return *app;
+    }
+    std::int64_t frames() { return app->world().time().frameCount(); }
+
+    std::filesystem::path folder;
+    AppOptions options;
+    std::unique_ptr<App> app;
+    std::shared_ptr<CaptureLogSink> log = std::make_shared<CaptureLogSink>();
+    std::vector<std::filesystem::path> shots;
+    std::vector<std::string> scenes;
+};
+
+TEST_F(AppTest, RunsToTheFrameLimitAfterLoadingTheStartScene) {
+    options.frames = 5;
+    options.scene = "Map";
+    EXPECT_EQ(Start().Run(), 0);
+    EXPECT_EQ(frames(), 5);
+    EXPECT_THAT(scenes, ElementsAre("Map at frame 0"));
+    EXPECT_TRUE(shots.empty());
+}
+
+TEST_F(AppTest, ScriptEndsTheRunAndItsScreenshotsGoToTheDataFolderAsDoesF12) {
+    options.script = WriteScript("tap vp 0.5 0.5\nscreenshot tapped\nkey F12\nwait 3 frames\n");
+    options.screenshot = folder / "out" / "final.png";
+    EXPECT_EQ(Start().Run(), 0);
+    EXPECT_EQ(frames(), 6);  // tap in 1 and 2, F12 in 3, then three frames of waiting
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_EQ(shots[0], folder / "tapped.png");
+    EXPECT_EQ(shots[1].parent_path(), folder);
+    EXPECT_EQ(shots[1].extension(), ".png");
+    EXPECT_EQ(shots[2], folder / "out" / "final.png");
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "out"));
+}
+
+TEST_F(AppTest, QuitKeyOrTheWindowEndsTheRun) {
+    options.script = WriteScript("wait 2 frames\nkey Escape\nwait 100 frames\n");
+    EXPECT_EQ(Start().Run(), 0);
+    EXPECT_EQ(frames(), 3);
+
+    options.script.clear();
+    options.frames = 100;
+    App& windowed = Start();
+    windowed.hooks().quitRequested = [this] { return app->world().time().frameCount() >= 4; };
+    EXPECT_EQ(windowed.Run(), 0);
+    EXPECT_EQ(frames(), 4);
+}
+
+TEST_F(AppTest, BrokenScriptRunsNothing) {
+    options.script = WriteScript("tap px 1 1\nfly away\n");
+    EXPECT_EQ(Start().Run(), 2);
+    EXPECT_EQ(frames(), 0);
+    EXPECT_TRUE(scenes.empty());
+}
+
+TEST_F(AppTest, ExitScreenshotWithoutDrawingFailsTheRunWithAnErrorLine) {
+    options.frames = 1;
+    options.screenshot = folder / "final.png";
+    App& a = Start();
+    a.hooks().saveScreenshot = nullptr;
+    EXPECT_EQ(a.Run(), 1);
+    ASSERT_EQ(log->Texts(LogSource::Engine).size(), 1u);
+    EXPECT_NE(log->Texts(LogSource::Engine)[0].find("final.png"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace platform
