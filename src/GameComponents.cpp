@@ -1,5 +1,7 @@
 #include "GameComponents.h"
 
+#include "audio_text/AudioController.h"
+#include "audio_text/AudioHandler.h"
 #include "input/Swipe.h"
 #include "platform/core/ComponentRegistry.h"
 
@@ -7,6 +9,8 @@ namespace game {
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<Swipe>();
+    registry.Register<AudioController>();
+    registry.Register<AudioHandler>();
 }
 
 }  // namespace game

@@ -19,7 +19,9 @@ std::filesystem::path MakeTempFolder() {
 
 }  // namespace
 
-TestWorld::TestWorld(float frameSeconds)
+TestWorld::TestWorld(float frameSeconds) : TestWorld(frameSeconds, DRESSUP_ASSETS_DIR) {}
+
+TestWorld::TestWorld(float frameSeconds, const std::filesystem::path& assetsDir)
     : frameSeconds_(frameSeconds), dataDir_(MakeTempFolder()), log_(std::make_shared<CaptureLogSink>()) {
     WorldSettings s;
     s.seedFromClock = false;
@@ -30,6 +32,7 @@ TestWorld::TestWorld(float frameSeconds)
     world_->log().AddSink(log_);
     ModuleSettings modules = ModuleSettings::Headless();
     modules.dataDir = dataDir_;
+    modules.assetsDir = assetsDir;
     InstallModules(*world_, modules);
     SceneObject& cam = world_->CreateObject("Main Camera");
     cam.SetTag(Camera::kMainCameraTag);

@@ -28,6 +28,8 @@ class TestWorld {
     static constexpr int kScreenHeight = 600;
 
     explicit TestWorld(float frameSeconds = 0.1f);
+    // A world whose resource folder is `assetsDir`/Resources instead of the game's own.
+    TestWorld(float frameSeconds, const std::filesystem::path& assetsDir);
     ~TestWorld();
     TestWorld(const TestWorld&) = delete;
     TestWorld& operator=(const TestWorld&) = delete;
@@ -92,7 +94,7 @@ class Recorder : public ComponentClass<Recorder, Behaviour> {
     }
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
-    void Start() override { Note("Start"); }
+    void OnStart() override { Note("Start"); }
     void Update() override { Note("Update"); }
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }

@@ -20,7 +20,7 @@ requires std::is_base_of_v<Behaviour, T>
 struct TickHooksOf<T> {
     static TickHooks Get() {
         TickHooks h;
-        h.start = !std::is_same_v<decltype(&T::Start), void (Behaviour::*)()>;
+        h.start = !std::is_same_v<decltype(&T::OnStart), void (Behaviour::*)()>;
         h.update = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
         h.lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
         return h;
@@ -41,9 +41,10 @@ class Behaviour : public ComponentClass<Behaviour, Component> {
     // Enabled, and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
-    // Frame hooks. Start runs once, in the first frame the behaviour is enabled, before its first
-    // Update; LateUpdate runs after every Update of the frame.
-    virtual void Start() {}
+    // Frame hooks. OnStart runs once, in the first frame the behaviour is enabled, before its first
+    // Update; LateUpdate runs after every Update of the frame. (The game's own classes use plain
+    // names such as Start for their operations, so the engine's before-first-frame hook is OnStart.)
+    virtual void OnStart() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
 

@@ -177,7 +177,7 @@ void Lifecycle::RunStarts() {
         b->startQueued_ = false;
         if (!b->enableSent_ || b->started_) continue;
         b->started_ = true;
-        if (b->type().hooks().start) b->Start();
+        if (b->type().hooks().start) b->OnStart();
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "WavFile.h"
+#include "support/WavFile.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/storage/Resources.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "WavFile.h"
+#include "support/WavFile.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "support/TestWorld.h"

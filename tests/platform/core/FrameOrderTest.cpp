@@ -14,7 +14,7 @@ class FrameProbe : public ComponentClass<FrameProbe, Behaviour> {
     std::vector<std::string>* journal = nullptr;
     Ref<SceneObject> victim;
 
-    void Start() override {
+    void OnStart() override {
         journal->push_back("Start");
         StartCoroutine(EveryFrame());
         StartCoroutine(EveryEndOfFrame());

@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "audio_text/AudioController.h"
+#include "support/TestWorld.h"
+#include "support/WavFile.h"
+
+namespace game {
+namespace {
+
+using platform::testing::TestWorld;
+using ::testing::ElementsAre;
+
+constexpr int kRate = 8000;
+
+// A resource folder with a few clips of known lengths; "shared" exists in both folders.
+std::filesystem::path MakeSoundFolder() {
+    const auto root = std::filesystem::temp_directory_path() /
+                      ("dressup-sounds-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                       "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const auto sounds = root / "Resources" / "Sounds";
+    for (const auto& [name, seconds] : std::vector<std::pair<std::string, double>>{
+             {"btn_1", 0.1}, {"wear", 0.8}, {"music_A", 2.0}, {"shared", 0.3}}) {
+        platform::testing::WriteSilentWav(sounds / "NonLanguage" / (name + ".wav"), kRate,
+                                          static_cast<int>(seconds * kRate));
+    }
+    platform::testing::WriteSilentWav(sounds / "Multilanguage" / "Russian" / "shared.wav", kRate, kRate / 2);
+    return root;
+}
+
+class AudioControllerTest : public ::testing::Test {
+  protected:
+    ~AudioControllerTest() override {
+        std::error_code ec;
+        std::filesystem::remove_all(assets, ec);
+    }
+    void SetUp() override { AudioController::Preload(); }
+
+    int CountObjects(const std::string& name) {
+        int n = 0;
+        t->activeScene().VisitObjects(true, [&](platform::SceneObject& o) {
+            n += o.name() == name;
+            return true;
+        });
+        return n;
+    }
+
+    std::filesystem::path assets = MakeSoundFolder();
+    TestWorld t{0.1f, assets};
+};
+
+TEST_F(AudioControllerTest, UnknownNameLogsAndMakesNothing) {
+    const auto objects = t->activeScene().objectCount();
+    PlayedSound s = AudioController::Play("nope").Group(StreamGroup::FX).Start();
+    EXPECT_FALSE(s);
+    EXPECT_THAT(t.gameLines(), ElementsAre("ЗВУК НЕ НАЙДЕН nope"));
+    EXPECT_EQ(t->activeScene().objectCount(), objects);
+    EXPECT_TRUE(AudioController::list_CurClips.empty());
+}
+
+TEST_F(AudioControllerTest, SameClipTwiceGivesTwoLiveSoundsThatStopTogether) {
+    AudioController::Play("btn_1").Group(StreamGroup::FX).Start();
+    AudioController::Play("btn_1").Group(StreamGroup::FX).Start();
+    EXPECT_EQ(CountObjects("__SOUND[btn_1]"), 2);
+    EXPECT_EQ(AudioController::list_CurClips.size(), 2u);
+    EXPECT_TRUE(AudioController::IsSoundPlaying("btn_1"));
+
+    EXPECT_EQ(AudioController::StopSound("btn_1"), 2);
+    EXPECT_EQ(AudioController::StopSound("btn_1"), 0);
+    t.Step();
+    EXPECT_EQ(CountObjects("__SOUND[btn_1]"), 0);
+}
+
+TEST_F(AudioControllerTest, SoundIsRemovedItsLengthAfterStartNotAfterPlay) {
+    PlayedSound wear = AudioController::Play("wear");
+    t.StepSeconds(0.3f);  // created but not started
+    wear.Group(StreamGroup::FX).Start();
+    t.StepSeconds(0.7f);
+    EXPECT_EQ(CountObjects("__SOUND[wear]"), 1);
+    t.StepSeconds(0.1f);
+    EXPECT_EQ(CountObjects("__SOUND[wear]"), 0);
+    EXPECT_TRUE(AudioController::list_CurClips.empty());
+}
+
+TEST_F(AudioControllerTest, VoicedClipWinsOverTheSameName) {
+    PlayedSound s = AudioController::Play("shared");
+    EXPECT_FLOAT_EQ(static_cast<float>(s), 0.5f);
+}
+
+TEST_F(AudioControllerTest, MusicStopsBeingReportedWhenItEnds) {
+    AudioController::Play("music_A").Group(StreamGroup::MUSIC).Volume(0.5f).DontDestroy().Start();
+    t.Step();
+    EXPECT_TRUE(AudioController::IsSoundPlaying(StreamGroup::MUSIC));
+    EXPECT_FALSE(AudioController::IsSoundPlaying(StreamGroup::FX));
+    t.StepSeconds(2.0f);
+    EXPECT_FALSE(AudioController::IsSoundPlaying(StreamGroup::MUSIC));
+}
+
+TEST_F(AudioControllerTest, OnlyKeptSoundsLiveOnAfterASceneChange) {
+    AudioController::Play("music_A").Group(StreamGroup::MUSIC).DontDestroy().Start();
+    AudioController::Play("wear").Group(StreamGroup::FX).Start();
+    t->ReplaceActiveScene(t->NewScene("Next"));
+    t.Step();
+    EXPECT_TRUE(AudioController::IsSoundPlaying(StreamGroup::MUSIC));
+    EXPECT_FALSE(AudioController::IsSoundPlaying("wear"));
+    EXPECT_EQ(AudioController::StopSound("wear"), 0);
+    EXPECT_TRUE(AudioController::instance.IsValid());  // the service object came along too
+}
+
+}  // namespace
+}  // namespace game
