@@ -1,5 +1,6 @@
 #include "platform/app/Modules.h"
 
+#include "platform/anim/AnimModule.h"
 #include "platform/core/World.h"
 #include "platform/storage/Resources.h"
 
@@ -7,6 +8,7 @@ namespace platform {
 
 void InstallModules(World& world, const ModuleSettings& settings) {
     world.AddService<Resources>(world, settings.assetsDir / "Resources");
+    InstallAnimModule(world);
 }
 
 }  // namespace platform
