@@ -111,8 +111,8 @@ struct Animator::Runtime {
         bool known = false;
         V base{};
         V written{};
-        V Adopt(V current) {
-            if (!known || !(current == written)) base = current;
+        V Adopt(V now) {
+            if (!known || !(now == written)) base = now;
             known = true;
             return base;
         }
