@@ -12,8 +12,8 @@ TweenScheduler::~TweenScheduler() {
     world_.RemovePhaseHook(hook_);
 }
 
-Tween TweenScheduler::Start(Transform& transform, const TweenSpec& spec) {
-    return {table_, table_->Add(transform, spec)};
+Tween TweenScheduler::Start(Transform& transform, const TweenDef& def) {
+    return {table_, table_->Add(transform, def)};
 }
 
 Tween TweenScheduler::Move(Transform& transform, Vector3 worldPosition, float seconds) {

@@ -20,6 +20,7 @@ class TweenTable;
 //     tweens.Scale(look, 0.0f, 1.0f).SetEase(Ease::OutExpo);
 //     tweens.Kill(transform());  // none of its tweens completes
 //
+// Tweens ease with OutQuad unless told otherwise, and run whether or not their object is active.
 // Several tweens may drive the same value; the one started last wins each frame.
 class TweenScheduler final : public WorldService {
   public:
@@ -44,7 +45,7 @@ class TweenScheduler final : public WorldService {
     std::size_t runningCount() const;
 
     // Starts a tween of any kind; the interfaces build on it.
-    Tween Start(Transform& transform, const TweenSpec& spec);
+    Tween Start(Transform& transform, const TweenDef& def);
     TweenTable& table() { return *table_; }
 
   private:

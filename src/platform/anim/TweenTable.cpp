@@ -52,7 +52,7 @@ bool SameKind(TweenProperty a, TweenProperty b) {
 
 }  // namespace
 
-TweenId TweenTable::Add(Transform& target, const TweenSpec& spec) {
+TweenId TweenTable::Add(Transform& target, const TweenDef& def) {
     std::uint32_t slot = 0;
     if (freeSlots_.empty()) {
         slot = static_cast<std::uint32_t>(slots_.size());
@@ -64,8 +64,8 @@ TweenId TweenTable::Add(Transform& target, const TweenSpec& spec) {
     Entry e;
     e.target = &target;
     e.targetAlive = target.anchor();
-    e.spec = spec;
-    if (!(e.spec.seconds > 0.0f)) e.spec.seconds = 0.0f;  // also for NaN: such a tween ends at once
+    e.def = def;
+    if (!(e.def.seconds > 0.0f)) e.def.seconds = 0.0f;  // also for NaN: such a tween ends at once
     e.slot = slot;
     Begin(e);
     entries_.push_back(std::move(e));
@@ -94,7 +94,7 @@ bool TweenTable::IsRunning(TweenId id) const {
 }
 
 void TweenTable::SetEase(TweenId id, Ease ease) {
-    if (Entry* e = Find(id)) e->spec.ease = ease;
+    if (Entry* e = Find(id)) e->def.ease = ease;
 }
 
 void TweenTable::SetDelay(TweenId id, float seconds) {
@@ -122,7 +122,7 @@ void TweenTable::Kill(TweenId id, bool complete) {
     if (e == nullptr) return;
     if (complete) {
         if (!e->started) Begin(*e);
-        Write(*e->target, e->spec.property, e->end);
+        Write(*e->target, e->def.property, e->end);
     }
     Finish(static_cast<std::size_t>(slots_[id.slot].index), complete);
 }
@@ -145,9 +145,9 @@ int TweenTable::Replace(Transform& target, TweenFamily family, TweenProperty kin
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
         if (e.target != &target || e.done || !Alive(e)) continue;
-        if (e.spec.family != family || !SameKind(e.spec.property, kindOf)) continue;
+        if (e.def.family != family || !SameKind(e.def.property, kindOf)) continue;
         // A punch cut short would leave the object off its size for good.
-        if (e.spec.goal == TweenGoal::Punch && e.started) Write(*e.target, e.spec.property, e.start);
+        if (e.def.goal == TweenGoal::Punch && e.started) Write(*e.target, e.def.property, e.start);
         Finish(i, false);
         ++killed;
     }
@@ -170,13 +170,13 @@ std::size_t TweenTable::runningCount() const {
 
 void TweenTable::Begin(Entry& e) {
     e.started = true;
-    e.start = Read(*e.target, e.spec.property);
-    switch (e.spec.goal) {
+    e.start = Read(*e.target, e.def.property);
+    switch (e.def.goal) {
         case TweenGoal::To:
-            e.end = e.spec.value;
+            e.end = e.def.value;
             break;
         case TweenGoal::By:
-            e.end = e.start + e.spec.value;
+            e.end = e.start + e.def.value;
             break;
         case TweenGoal::Punch:
             e.end = e.start;
@@ -197,16 +197,16 @@ bool TweenTable::Step(Entry& e, float deltaTime) {
         Begin(e);
     }
     e.elapsed += dt;
-    const double seconds = e.spec.seconds;
+    const double seconds = e.def.seconds;
     if (e.elapsed + kEndSlack >= seconds) {
-        Write(*e.target, e.spec.property, e.end);
+        Write(*e.target, e.def.property, e.end);
         return true;
     }
     const auto t = static_cast<float>(e.elapsed / seconds);
-    const Vector3 at = e.spec.goal == TweenGoal::Punch
-                           ? e.start + e.spec.value * PunchWave(t)
-                           : Vector3::LerpUnclamped(e.start, e.end, EaseValue(e.spec.ease, t));
-    Write(*e.target, e.spec.property, at);
+    const Vector3 at = e.def.goal == TweenGoal::Punch
+                           ? e.start + e.def.value * PunchWave(t)
+                           : Vector3::LerpUnclamped(e.start, e.end, EaseValue(e.def.ease, t));
+    Write(*e.target, e.def.property, at);
     return false;
 }
 

@@ -25,7 +25,8 @@ enum class TweenGoal : std::uint8_t { To, By, Punch };
 // running tween of the same kind (move or scale) on the same transform.
 enum class TweenFamily : std::uint8_t { Transform, Object };
 
-struct TweenSpec {
+// What one tween does: which value, toward what, over how long, on which curve.
+struct TweenDef {
     TweenProperty property = TweenProperty::Position;
     TweenGoal goal = TweenGoal::To;
     TweenFamily family = TweenFamily::Transform;
@@ -52,7 +53,7 @@ class TweenTable {
     TweenTable(const TweenTable&) = delete;
     TweenTable& operator=(const TweenTable&) = delete;
 
-    TweenId Add(Transform& target, const TweenSpec& spec);
+    TweenId Add(Transform& target, const TweenDef& def);
 
     // Whether the tween is still to finish: not completed, not killed, its transform alive.
     bool IsRunning(TweenId id) const;
@@ -78,7 +79,7 @@ class TweenTable {
         Transform* target = nullptr;
         std::shared_ptr<const ObjectAnchor> targetAlive;
         std::shared_ptr<const ObjectAnchor> ownerAlive;  // set by LinkTo
-        TweenSpec spec;
+        TweenDef def;
         Vector3 start;
         Vector3 end;
         double elapsed = 0.0;
