@@ -1,5 +1,6 @@
 #include "platform/app/Modules.h"
 
+#include "platform/anim/AnimModule.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/World.h"
 #include "platform/storage/Resources.h"
@@ -9,6 +10,7 @@ namespace platform {
 void InstallModules(World& world, const ModuleSettings& settings) {
     world.AddService<Resources>(world, settings.assetsDir / "Resources");
     Audio::Install(world, settings.headless);
+    InstallAnimModule(world);
 }
 
 }  // namespace platform
