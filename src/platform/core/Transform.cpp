@@ -161,6 +161,7 @@ void Transform::Invalidate() {
     // A dirty transform's descendants are dirty too, so the walk can stop at the first dirty one.
     if (dirty_) return;
     dirty_ = true;
+    ++sceneObject().world().transformChanges_;
     for (Transform* c : children_) c->Invalidate();
 }
 
