@@ -32,6 +32,8 @@ App::App(AppOptions options) : options_(std::move(options)), world_(std::make_un
     }
     ModuleSettings modules;
     modules.headless = options_.headless;
+    modules.dataDir = options_.dataDir;
+    modules.language = options_.language;
     InstallModules(*world_, modules);
 }
 

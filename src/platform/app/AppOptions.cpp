@@ -13,6 +13,8 @@ std::optional<int> AppOptions::Parse(int argc, char** argv, AppOptions& out) {
     std::uint64_t seed = 0;
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the random numbers (default: from the clock)");
     cli.add_option("--log-file", out.logFile, "Also append the log to this file");
+    cli.add_option("--data-dir", out.dataDir, "Keep preferences and saved files in this folder");
+    cli.add_option("--lang", out.language, "Play in this language (a code such as ru, or a name)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -1,12 +1,18 @@
 #include "platform/app/Modules.h"
 
 #include "platform/core/World.h"
+#include "platform/device/DeviceLanguage.h"
+#include "platform/storage/PersistentDataFolder.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Resources.h"
 
 namespace platform {
 
 void InstallModules(World& world, const ModuleSettings& settings) {
     world.AddService<Resources>(world, settings.assetsDir / "Resources");
+    const auto& data = world.AddService<PersistentDataFolder>(world, settings.dataDir);
+    world.AddService<PreferenceStore>(world, data.path() / PreferenceStore::kFileName);
+    world.AddService<DeviceLanguage>(world, settings.language);
 }
 
 }  // namespace platform
