@@ -228,9 +228,9 @@ bool PreferenceStore::Save() {
 
 bool PreferenceStore::Write() {
     Json doc = Json::object();
-    for (const auto& [key, value] : values_) {
-        const char* section = kSections[value.index()];
-        std::visit([&](const auto& v) { doc[section][key] = v; }, value);
+    for (const auto& entry : values_) {
+        const char* section = kSections[entry.second.index()];
+        std::visit([&](const auto& v) { doc[section][entry.first] = v; }, entry.second);
     }
     const std::string text = doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
     // The new content goes to a temporary file first, so the real one is never half-written.
