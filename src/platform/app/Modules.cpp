@@ -2,6 +2,7 @@
 
 #include "platform/core/World.h"
 #include "platform/device/DeviceLanguage.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/storage/PersistentDataFolder.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Resources.h"
@@ -13,6 +14,7 @@ void InstallModules(World& world, const ModuleSettings& settings) {
     const auto& data = world.AddService<PersistentDataFolder>(world, settings.dataDir);
     world.AddService<PreferenceStore>(world, data.path() / PreferenceStore::kFileName);
     world.AddService<DeviceLanguage>(world, settings.language);
+    world.AddService<Physics2D>(world);
 }
 
 }  // namespace platform
