@@ -219,6 +219,11 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
+// The language part of a locale: language[_territory][.codeset][@modifier], or "pt-BR".
+std::string_view LanguageCode(std::string_view locale) {
+    return locale.substr(0, locale.find_first_of("_-.@"));
+}
+
 }  // namespace
 
 DeviceLanguage::Environment DeviceLanguage::ProcessEnvironment() {
@@ -226,8 +231,7 @@ DeviceLanguage::Environment DeviceLanguage::ProcessEnvironment() {
 }
 
 std::optional<std::string> DeviceLanguage::NameOfLocale(std::string_view locale) {
-    // language[_territory][.codeset][@modifier], or with a dash as in "pt-BR".
-    const std::string_view code = locale.substr(0, locale.find_first_of("_-.@"));
+    const std::string_view code = LanguageCode(locale);
     if (code.empty() || code == "C" || code == "POSIX") return kFallback;
     const std::string lower = Lower(code);
     for (const auto& [c, name] : kLanguages) {
@@ -266,12 +270,7 @@ DeviceLanguage::DeviceLanguage(World& world, std::string_view chosen, const Envi
         return;
     }
     const std::string locale = LocaleOf(env);
-    auto found = NameOfLocale(locale);
-    if (!found) {
-        world.log().EngineInfo("the locale " + locale +
-                               " names a language this game does not know; using English");
-    }
-    name_ = found.value_or(kFallback);
+    name_ = NameOfLocale(locale).value_or(Lower(LanguageCode(locale)));
 }
 
 }  // namespace platform

@@ -10,8 +10,9 @@
 namespace platform {
 
 // The device's language as the Android runtime names it: its English name ("Russian", "Spanish",
-// "Portuguese", "English", "French", ...). On the desktop it comes from the locale of the process
-// (LC_ALL, then LC_MESSAGES, then LANG; the first one set decides), unless the command line chose one.
+// "Portuguese", "English", "French", ...), or, like Android, the bare code of a language it has no
+// name for. On the desktop it comes from the locale of the process (LC_ALL, then LC_MESSAGES, then
+// LANG; the first one set decides), unless the command line chose one.
 class DeviceLanguage final : public WorldService {
   public:
     // Reads an environment variable; none when it is not set.

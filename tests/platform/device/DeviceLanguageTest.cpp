@@ -9,7 +9,6 @@
 namespace platform::testing {
 namespace {
 
-using ::testing::HasSubstr;
 using ::testing::SizeIs;
 
 struct LocaleCase {
@@ -91,13 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{kAll, "pt_PT.UTF-8", "Portuguese", 0}, ChoiceCase{kAll, "en", "English", 0},
                       ChoiceCase{kAll, "Klingon", "English", 1}));
 
-TEST(DeviceLanguageTest, UnknownDesktopLanguageFallsBackToEnglishWithANote) {
+TEST(DeviceLanguageTest, DesktopLanguageWithoutANameIsGivenByItsCodeAsAndroidDoes) {
     TestWorld t;
     const Env env{{"LANG", "tlh_XX.UTF-8"}};
     const DeviceLanguage language(t.world(), "", Lookup(env));
-    EXPECT_EQ(language.name(), "English");
-    ASSERT_THAT(t.engineLines(), SizeIs(1));
-    EXPECT_THAT(t.engineLines()[0], HasSubstr("tlh_XX.UTF-8"));
+    EXPECT_EQ(language.name(), "tlh");
+    EXPECT_THAT(t.engineLines(), SizeIs(0));
 }
 
 }  // namespace
