@@ -110,6 +110,8 @@ PreferenceStore::PreferenceStore(World& world, std::filesystem::path file)
 
 PreferenceStore::~PreferenceStore() {
     world_.RemovePhaseHook(persistHook_);
+    // The scene is gone by now: this keeps what its components stored while being destroyed.
+    Save();
 }
 
 template <class T>

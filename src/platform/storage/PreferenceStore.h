@@ -14,8 +14,9 @@ namespace platform {
 
 // The preference store: small int, float and string values by key, kept on the device in one
 // JSON file. A key holds one value of one type; reading it as another type, or reading a missing
-// key, gives the caller's default. Changes are written at the end of the frame that made them and
-// when the world shuts down; every write replaces the file atomically, so a crash leaves either
+// key, gives the caller's default. Changes are written at the end of the frame that made them,
+// when the world shuts down, and once more after its scene is gone (for what components store as
+// they are destroyed); every write replaces the file atomically, so a crash leaves either
 // the old file or the new one. A file that cannot be read is kept aside under another name and
 // the store starts empty.
 class PreferenceStore final : public WorldService {

@@ -26,6 +26,11 @@ void WriteFile(const std::filesystem::path& p, const std::string& text) {
     std::ofstream(p, std::ios::binary) << text;
 }
 
+class SavesOnDestroy : public ComponentClass<SavesOnDestroy, Behaviour> {
+  public:
+    void OnDestroy() override { world().GetService<PreferenceStore>().SetInt("savedOnDestroy", 1); }
+};
+
 // A run of the game on a data folder that outlives it: the world's modules as the executable
 // installs them, with the engine's lines captured.
 struct GameRun {
@@ -64,6 +69,7 @@ TEST_F(PreferenceStoreTest, ValuesSurviveTheGameBeingClosedAndStartedAgain) {
         first.world->Step();
         first.prefs().DeleteKey("gone");
         first.prefs().SetInt("money", 95);  // changed after the last frame: saved on quit
+        first.world->CreateObject("Saver").AddComponent<SavesOnDestroy>();
     }
     GameRun second(dir);
     EXPECT_EQ(second.prefs().GetInt("money"), 95);
@@ -71,6 +77,7 @@ TEST_F(PreferenceStoreTest, ValuesSurviveTheGameBeingClosedAndStartedAgain) {
     EXPECT_EQ(second.prefs().GetFloat("Girl1x"), 0.1f);  // exactly the same float
     EXPECT_EQ(second.prefs().GetString("languageManual"), "Русский");
     EXPECT_FALSE(second.prefs().HasKey("gone"));
+    EXPECT_EQ(second.prefs().GetInt("savedOnDestroy"), 1);
     EXPECT_THAT(second.errors(), SizeIs(0));
 }
 
