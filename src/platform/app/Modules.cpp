@@ -3,12 +3,20 @@
 #include "platform/anim/AnimModule.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/World.h"
+#include "platform/device/DeviceLanguage.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/storage/PersistentDataFolder.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Resources.h"
 
 namespace platform {
 
 void InstallModules(World& world, const ModuleSettings& settings) {
     world.AddService<Resources>(world, settings.assetsDir / "Resources");
+    const auto& data = world.AddService<PersistentDataFolder>(world, settings.dataDir);
+    world.AddService<PreferenceStore>(world, data.path() / PreferenceStore::kFileName);
+    world.AddService<DeviceLanguage>(world, settings.language);
+    world.AddService<Physics2D>(world);
     Audio::Install(world, settings.headless);
     InstallAnimModule(world);
 }

@@ -46,9 +46,11 @@ Vector3 Camera::WorldToScreenPoint(Vector3 w) const {
     return ViewportToScreenPoint(WorldToViewportPoint(w));
 }
 
-void Camera::OnEnable() {
-    world().cameras_.push_back(this);
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    return {ScreenToWorldPoint({screen.x, screen.y, 0.0f}), {0.0f, 0.0f, 1.0f}};
 }
+
+void Camera::OnEnable() { world().cameras_.push_back(this); }
 
 void Camera::OnDisable() {
     std::erase(world().cameras_, this);

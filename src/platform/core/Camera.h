@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/math/Color.h"
+#include "platform/math/Ray.h"
 #include "platform/math/Vector3.h"
 
 namespace platform {
@@ -32,6 +33,8 @@ class Camera final : public ComponentClass<Camera, Behaviour> {
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+    // The ray from the camera's plane through a screen point, along the view (+z).
+    Ray ScreenPointToRay(Vector3 screen) const;
 
     void OnEnable() override;
     void OnDisable() override;

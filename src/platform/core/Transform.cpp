@@ -168,8 +168,8 @@ void Transform::Invalidate() {
     // A dirty transform's descendants are dirty too, so the walk can stop at the first dirty one.
     if (dirty_) return;
     dirty_ = true;
-    for (Transform* c : children_)
-        c->Invalidate();
+    ++sceneObject().world().transformChanges_;
+    for (Transform* c : children_) c->Invalidate();
 }
 
 }  // namespace platform

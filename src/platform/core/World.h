@@ -107,6 +107,10 @@ class World {
     // The first enabled camera tagged "MainCamera", or none.
     Camera* mainCamera() const;
 
+    // Grows whenever some transform's world matrix may have changed; caches of world places
+    // (physics bodies) that saw the same count can skip their own per-transform checks.
+    std::uint64_t transformChangeCount() const { return transformChanges_; }
+
     // Runs one frame; with a length, the frame lasts exactly that long.
     void Step();
     void Step(float deltaTime);
@@ -143,6 +147,7 @@ class World {
 
   private:
     friend class Camera;
+    friend class Transform;
     struct PhaseHook {
         int id;
         FramePhase phase;
@@ -169,6 +174,7 @@ class World {
     std::vector<PhaseHook> hooks_;
     std::vector<std::function<void()>> shutdownHooks_;
     int nextHookId_ = 1;
+    std::uint64_t transformChanges_ = 0;
     std::vector<Camera*> cameras_;
     std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
     std::vector<std::type_index> serviceOrder_;

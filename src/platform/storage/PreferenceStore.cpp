@@ -1,0 +1,261 @@
+#include "platform/storage/PreferenceStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+using Json = nlohmann::json;
+
+// The file holds one JSON object with a section per value type, each mapping keys to values:
+//     {"int": {"money": 12}, "float": {"Girl1x": 1.5}, "string": {"languageManual": "Spanish"}}
+// The sections stand in the order of the alternatives of PreferenceStore::Value.
+constexpr std::array<const char*, 3> kSections = {"int", "float", "string"};
+
+bool FitsSection(std::size_t section, const Json& v) {
+    switch (section) {
+        case 0:
+            if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::numeric_limits<int>::max();
+            return v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                   v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+        case 1:
+            return v.is_number() && std::isfinite(v.get<double>());
+        default:
+            return v.is_string();
+    }
+}
+
+// Why the document cannot be the store's content, or empty when it can.
+std::string ProblemWith(const Json& doc) {
+    if (!doc.is_object()) return "the file is not a JSON object";
+    std::map<std::string, int, std::less<>> seen;
+    for (const auto& [name, section] : doc.items()) {
+        const auto* known = std::find(kSections.begin(), kSections.end(), name);
+        if (known == kSections.end()) return "unknown section \"" + name + "\"";
+        if (!section.is_object()) return "section \"" + name + "\" is not an object";
+        const auto index = static_cast<std::size_t>(known - kSections.begin());
+        for (const auto& [key, value] : section.items()) {
+            if (!FitsSection(index, value)) return "the value of \"" + key + "\" is not a valid " + name;
+            if (++seen[key] > 1) return "the key \"" + key + "\" appears in more than one section";
+        }
+    }
+    return {};
+}
+
+bool ReadWhole(const std::filesystem::path& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return !in.bad();
+}
+
+// A name beside the file that nothing uses yet: prefs.damaged.json, then prefs.damaged-2.json, ...
+std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
+    const auto dir = file.parent_path();
+    const auto stem = file.stem().string() + ".damaged";
+    const auto ext = file.extension().string();
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        auto candidate = dir / (n == 1 ? stem + ext : stem + "-" + std::to_string(n) + ext);
+        if (!std::filesystem::exists(candidate, ec) && !ec) return candidate;
+        if (n > 10000) return {};
+    }
+}
+
+// Writes the text to a file and forces it to the disk; the error text on failure.
+std::string WriteDurably(const std::filesystem::path& file, const std::string& text) {
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    if (f == nullptr) return std::strerror(errno);
+    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 &&
+                         fsync(fileno(f)) == 0;
+    const int err = errno;
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !closed) return std::strerror(written ? errno : err);
+    return {};
+}
+
+// Makes a rename inside the folder durable too (best effort: some file systems refuse it).
+void SyncFolder(const std::filesystem::path& dir) {
+    const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(World& world, std::filesystem::path file)
+    : world_(world), file_(std::move(file)) {
+    Load();
+    persistHook_ = world_.AddPhaseHook(FramePhase::Persist, [this] { Save(); });
+    world_.AddShutdownHook([this, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.lock()) Save();
+    });
+}
+
+PreferenceStore::~PreferenceStore() {
+    world_.RemovePhaseHook(persistHook_);
+    // The scene is gone by now: this keeps what its components stored while being destroyed.
+    Save();
+}
+
+template <class T>
+T PreferenceStore::Get(std::string_view key, T defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const T* v = std::get_if<T>(&it->second);
+    return v != nullptr ? *v : defaultValue;
+}
+
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+    return Get(key, defaultValue);
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    return Get(key, defaultValue);
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    return Get(key, std::string(defaultValue));
+}
+
+void PreferenceStore::Put(std::string_view key, Value value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(std::string(key), std::move(value));
+    } else if (it->second != value) {
+        it->second = std::move(value);
+    } else {
+        return;
+    }
+    dirty_ = true;
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    Put(key, value);
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        world_.log().EngineError("preference \"" + std::string(key) +
+                                 "\" cannot hold a float that is not a finite number; it keeps its value");
+        return;
+    }
+    Put(key, value);
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Put(key, std::string(value));
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    dirty_ = true;
+}
+
+void PreferenceStore::DeleteAll() {
+    if (values_.empty()) return;
+    values_.clear();
+    dirty_ = true;
+}
+
+void PreferenceStore::Load() {
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) return;
+    std::string text;
+    if (!ReadWhole(file_, text)) return SetAside("it cannot be read");
+    Json doc;
+    try {
+        doc = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        return SetAside("malformed JSON at byte " + std::to_string(e.byte));
+    }
+    if (auto problem = ProblemWith(doc); !problem.empty()) return SetAside(problem);
+    for (std::size_t s = 0; s < kSections.size(); ++s) {
+        auto section = doc.find(kSections[s]);
+        if (section == doc.end()) continue;
+        for (const auto& [key, v] : section->items()) {
+            if (s == 0) values_.emplace(key, v.get<int>());
+            if (s == 1) values_.emplace(key, static_cast<float>(v.get<double>()));
+            if (s == 2) values_.emplace(key, v.get<std::string>());
+        }
+    }
+}
+
+void PreferenceStore::SetAside(const std::string& reason) {
+    const auto aside = FreeAsideName(file_);
+    std::error_code ec;
+    if (!aside.empty()) std::filesystem::rename(file_, aside, ec);
+    if (aside.empty() || ec) {
+        writable_ = false;
+        world_.log().EngineError(
+            "the preference file " + file_.string() + " is damaged (" + reason +
+            ") and cannot be moved aside (" + (ec ? ec.message() : "no free name") +
+            "); preferences start empty and will not be saved, so that the file stays as it "
+            "is: move it away by hand");
+        return;
+    }
+    world_.log().EngineError("the preference file " + file_.string() + " is damaged (" + reason +
+                             "); it is kept as " + aside.string() + " and preferences start empty");
+}
+
+bool PreferenceStore::Save() {
+    if (!dirty_ || !writable_) return writable_;
+    if (!Write()) return false;
+    dirty_ = false;
+    failureReported_ = false;
+    return true;
+}
+
+bool PreferenceStore::Write() {
+    Json doc = Json::object();
+    for (const auto& entry : values_) {
+        const char* section = kSections[entry.second.index()];
+        std::visit([&](const auto& v) { doc[section][entry.first] = v; }, entry.second);
+    }
+    const std::string text = doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    // The new content goes to a temporary file first, so the real one is never half-written.
+    auto temp = file_;
+    temp += ".tmp";
+    std::string error = WriteDurably(temp, text);
+    std::error_code ec;
+    if (error.empty()) {
+        std::filesystem::rename(temp, file_, ec);
+        if (ec) error = ec.message();
+    }
+    if (!error.empty()) {
+        if (std::filesystem::is_regular_file(temp, ec)) std::filesystem::remove(temp, ec);
+        if (!failureReported_) {
+            world_.log().EngineError(
+                "cannot write the preference file " + file_.string() + " (" + error +
+                "); the previous file is unchanged and saving is tried again every frame");
+            failureReported_ = true;
+        }
+        return false;
+    }
+    SyncFolder(file_.parent_path());
+    return true;
+}
+
+}  // namespace platform
