@@ -2,6 +2,8 @@
 
 #include "audio_text/AudioController.h"
 #include "audio_text/AudioHandler.h"
+#include "audio_text/DebugSound.h"
+#include "audio_text/TextTranslator.h"
 #include "input/Swipe.h"
 #include "platform/core/ComponentRegistry.h"
 
@@ -11,6 +13,8 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<Swipe>();
     registry.Register<AudioController>();
     registry.Register<AudioHandler>();
+    registry.Register<DebugSound>();
+    registry.Register<TextTranslator>();
 }
 
 }  // namespace game
