@@ -22,12 +22,19 @@ namespace platform::testing {
 //     t.PointerDownAt({1, 2});
 //     t.Step();
 //     EXPECT_TRUE(drag.IsDragNow());
+struct TestWorldOptions {
+    float frameSeconds = 0.1f;
+    // A fresh, empty assets folder (scenes, build list, resource folder) instead of the game's.
+    bool freshAssets = false;
+};
+
 class TestWorld {
 public:
     static constexpr int kScreenWidth = 800;
     static constexpr int kScreenHeight = 600;
 
     explicit TestWorld(float frameSeconds = 0.1f);
+    explicit TestWorld(TestWorldOptions options);
     ~TestWorld();
     TestWorld(const TestWorld&) = delete;
     TestWorld& operator=(const TestWorld&) = delete;
@@ -72,10 +79,14 @@ public:
 
     // A fresh folder, removed with the fixture.
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    // The game's assets folder, or with `freshAssets` a fresh one removed with the fixture.
+    const std::filesystem::path& assetsDir() const { return assetsDir_; }
 
 private:
     float frameSeconds_;
     std::filesystem::path dataDir_;
+    std::filesystem::path assetsDir_;
+    bool ownsAssets_ = false;
     std::shared_ptr<CaptureLogSink> log_;
     std::unique_ptr<World> world_;
     Camera* camera_ = nullptr;

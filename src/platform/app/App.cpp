@@ -1,6 +1,7 @@
 #include "platform/app/App.h"
 
 #include "platform/app/Modules.h"
+#include "platform/scene/SceneManager.h"
 
 #include <unistd.h>
 
@@ -33,6 +34,8 @@ App::App(AppOptions options) : options_(std::move(options)), world_(std::make_un
     ModuleSettings modules;
     modules.headless = options_.headless;
     InstallModules(*world_, modules);
+    // The first scene of the build list takes over at the first frame.
+    world_->GetService<SceneManager>().LoadFirstScene();
 }
 
 App::~App() = default;

@@ -18,7 +18,7 @@ namespace platform {
 // Maps an object of an original tree to its copy while a tree is cloned; objects outside the tree
 // map to themselves.
 class RefMapper {
-  public:
+public:
     virtual ~RefMapper() = default;
     virtual Object* Map(Object* original) const = 0;
 };
@@ -37,7 +37,7 @@ struct ObjectKind {
 // What reading a field value from a scene file needs from the file's side: references to objects
 // of the same file, resources by path, and a place to report values that do not fit.
 class FieldReader {
-  public:
+public:
     virtual ~FieldReader() = default;
 
     // Reports a value that cannot go into its field; the field keeps the value it had.
@@ -61,13 +61,13 @@ class FieldReader {
         return out;
     }
 
-  private:
+private:
     std::vector<std::string> where_;
 };
 
 // What writing a field value to a scene file needs from the file's side.
 class FieldWriter {
-  public:
+public:
     virtual ~FieldWriter() = default;
     // A reference to an object or component (none writes null).
     virtual void WriteRef(const Object* target, Json& out) = 0;
@@ -83,9 +83,7 @@ class Fields;
 // A record is a plain struct that declares its fields the way components do; records nest inside
 // components and lists (for example a character's saved outfit entries).
 template <class T>
-concept Record = requires(Fields<T>& f) {
-    T::DeclareFields(f);
-};
+concept Record = requires(Fields<T>& f) { T::DeclareFields(f); };
 
 // How a value of a field type is copied, and how it is read from and written to scene files.
 // Every type has Copy; types with a file form also have
@@ -237,7 +235,7 @@ struct FieldTraits<V> : detail::AssignCopy<V> {
         fieldjson::Write(out, static_cast<long long>(static_cast<Number>(v)));
     }
 
-  private:
+private:
     static void ReadName(const std::string& name, V& out, FieldReader& r) {
         if constexpr (NamedEnum<V>) {
             if (auto v = EnumFromName<V>(name)) {
@@ -264,7 +262,11 @@ struct FieldTraits<Ref<T>> {
     // {"ref": "id"}, {"path": "Parent/Child"}, both (a path from the object with that id),
     // {"template": "Resource/Path"}, or null.
     static void Read(const Json& j, Ref<T>& out, FieldReader& r) {
-        out = Ref<T>(dynamic_cast<T*>(r.ResolveRef(j, ObjectKind::Of<T>())));
+        if (fieldjson::IsNull(j)) {
+            out = nullptr;
+        } else if (Object* target = r.ResolveRef(j, ObjectKind::Of<T>())) {
+            out = Ref<T>(dynamic_cast<T*>(target));
+        }
     }
     static void Write(const Ref<T>& v, Json& out, FieldWriter& w) {
         w.WriteRef(static_cast<const Object*>(v.Get()), out);
@@ -303,8 +305,7 @@ template <class V>
 struct FieldTraits<std::vector<V>> {
     static void Copy(const std::vector<V>& src, std::vector<V>& dst, const RefMapper& mapper) {
         dst.resize(src.size());
-        for (std::size_t i = 0; i < src.size(); ++i)
-            FieldTraits<V>::Copy(src[i], dst[i], mapper);
+        for (std::size_t i = 0; i < src.size(); ++i) FieldTraits<V>::Copy(src[i], dst[i], mapper);
     }
     // A list replaces the whole list; each element starts from its default value.
     static void Read(const Json& j, std::vector<V>& out, FieldReader& r) requires StorableField<V> {
@@ -332,7 +333,7 @@ struct FieldTraits<std::vector<V>> {
 
 // Reaches one declared field of an object whose exact class the caller knows.
 class FieldAccess {
-  public:
+public:
     virtual ~FieldAccess() = default;
     virtual void Copy(const void* src, void* dst, const RefMapper& mapper) const = 0;
     // Whether the field has a file form; fields without one are left out of written files.
@@ -350,7 +351,7 @@ struct FieldInfo {
 
 template <class T, class V>
 class MemberField final : public FieldAccess {
-  public:
+public:
     explicit MemberField(V T::*member) : member_(member) {}
     void Copy(const void* src, void* dst, const RefMapper& mapper) const override {
         FieldTraits<V>::Copy(static_cast<const T*>(src)->*member_, static_cast<T*>(dst)->*member_, mapper);
@@ -372,14 +373,14 @@ class MemberField final : public FieldAccess {
     }
     V T::*member() const { return member_; }
 
-  private:
+private:
     V T::*member_;
 };
 
 // The list a class fills in its `DeclareFields`: the fields set in the scene editor, by name.
 template <class T>
 class Fields {
-  public:
+public:
     template <class V>
     Fields& Add(std::string name, V T::*member) {
         list_.push_back({std::move(name), std::make_shared<MemberField<T, V>>(member)});
@@ -387,7 +388,7 @@ class Fields {
     }
     const std::vector<FieldInfo>& list() const { return list_; }
 
-  private:
+private:
     std::vector<FieldInfo> list_;
 };
 
@@ -412,8 +413,7 @@ inline const FieldInfo* FindFieldInfo(const std::vector<FieldInfo>& fields, std:
 template <Record T>
 struct FieldTraits<T> {
     static void Copy(const T& src, T& dst, const RefMapper& mapper) {
-        for (const FieldInfo& f : RecordFields<T>())
-            f.access->Copy(&src, &dst, mapper);
+        for (const FieldInfo& f : RecordFields<T>()) f.access->Copy(&src, &dst, mapper);
     }
     // A record of fields by name; fields it does not give keep their values.
     static void Read(const Json& j, T& out, FieldReader& r) {
