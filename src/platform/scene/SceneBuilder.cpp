@@ -72,6 +72,34 @@ Object* Match(Object& base, const ObjectKind& kind) {
     return nullptr;
 }
 
+// Where in the file a fault is, made into text only when there is something to report: building
+// thousands of objects should not spell out thousands of paths.
+class Place {
+  public:
+    Place(const SceneObject& object) : object_(&object) {}  // NOLINT: objects name their place
+    Place(const Transform* parent, std::string_view name) : parent_(parent), name_(name) {}
+    Place(const Component& component, std::string_view field, std::string inner)
+        : component_(&component), name_(field), inner_(std::move(inner)) {}
+
+    std::string Text() const {
+        if (component_ != nullptr) {
+            const std::string inner = inner_.empty() || inner_.starts_with('[') ? inner_ : "." + inner_;
+            return component_->sceneObject().Path() + ": " + std::string(component_->type().name()) + "." +
+                   std::string(name_) + inner;
+        }
+        if (object_ != nullptr) return object_->Path();
+        return parent_ != nullptr ? parent_->sceneObject().Path() + "/" + std::string(name_)
+                                  : std::string(name_);
+    }
+
+  private:
+    const SceneObject* object_ = nullptr;
+    const Transform* parent_ = nullptr;
+    const Component* component_ = nullptr;
+    std::string_view name_;
+    std::string inner_;
+};
+
 SceneObject* Below(SceneObject& from, std::string_view path) {
     if (path.empty()) return &from;
     Transform* t = from.transform().Find(path);
@@ -124,7 +152,7 @@ class SceneBuilder::Impl final : public FieldReader {
 
     // FieldReader: the file's side of reading field values.
     void Error(std::string_view problem) override {
-        Report(FieldWhere(), std::string(problem) + "; the value is left as it was");
+        Report(FieldPlace(), std::string(problem) + "; the value is left as it was");
     }
 
     Object* ResolveRef(const Json& value, const ObjectKind& kind) override {
@@ -184,7 +212,7 @@ class SceneBuilder::Impl final : public FieldReader {
     }
 
     std::shared_ptr<Object> LoadTemplatePart(std::string_view path, const ObjectKind& kind) override {
-        std::shared_ptr<Template> tmpl = TemplateAt(std::string(path), FieldWhere());
+        std::shared_ptr<Template> tmpl = TemplateAt(std::string(path), FieldPlace());
         if (!tmpl) return nullptr;
         SceneObject& root = *tmpl->root();
         Object* part = kind.matches(root) ? &root : nullptr;
@@ -209,17 +237,13 @@ class SceneBuilder::Impl final : public FieldReader {
         const Json* fields;
     };
 
-    void Report(const std::string& where, const std::string& problem) const {
-        world_.log().EngineError(doc_->label() + ": " + (where.empty() ? "" : where + ": ") + problem);
+    void Report(const Place& where, const std::string& problem) const {
+        world_.log().EngineError(doc_->label() + ": " + where.Text() + ": " + problem);
     }
 
-    std::string FieldWhere() const {
-        const std::string inner = Where();
-        if (inner.empty()) return where_;
-        return where_ + (inner.starts_with('[') ? inner : "." + inner);
-    }
+    Place FieldPlace() const { return Place(*fieldOwner_, fieldName_, Where()); }
 
-    void CheckKeys(const Json& record, Keys keys, const std::string& where, const char* what) const {
+    void CheckKeys(const Json& record, Keys keys, const Place& where, const char* what) const {
         for (auto it = record.begin(); it != record.end(); ++it) {
             if (IsKey(keys, it.key())) continue;
             Report(where, "unknown key \"" + it.key() + "\" in " + what + "; the keys are " + KeyList(keys));
@@ -228,8 +252,7 @@ class SceneBuilder::Impl final : public FieldReader {
 
     // A structural value of a record; a value of the wrong kind is reported and ignored.
     template <class V>
-    bool Get(const Json& record, const char* key, V& out, const std::string& where,
-             const char* expected) const {
+    bool Get(const Json& record, const char* key, V& out, const Place& where, const char* expected) const {
         auto it = record.find(key);
         if (it == record.end()) return false;
         if (fieldjson::Read(*it, out)) return true;
@@ -238,23 +261,19 @@ class SceneBuilder::Impl final : public FieldReader {
         return false;
     }
 
-    static std::string Label(const Transform* parent, const std::string& name) {
-        return parent != nullptr ? parent->sceneObject().Path() + "/" + name : name;
-    }
-
     void CreateNode(const Json& node, Transform* parent) {
         if (!node.is_object()) {
-            Report(Label(parent, "?"),
+            Report(Place(parent, "?"),
                    "an object entry is " + fieldjson::Describe(node) + ", not a record; it is left out");
             return;
         }
         if (node.contains("template")) return CreateInstance(node, parent);
         std::string name = "Object";
-        Get(node, "name", name, Label(parent, name), "a text");
+        Get(node, "name", name, Place(parent, name), "a text");
         SceneObject& o = scene_.CreateObject(name, parent);
-        CheckKeys(node, kObjectKeys, o.Path(), "an object");
+        CheckKeys(node, kObjectKeys, o, "an object");
         ApplyObjectKeys(o, node, false);
-        RegisterId(node, o, o.Path());
+        RegisterId(node, o, o);
         AddComponents(o, node);
         PushChildren(node, o);
         if (parent == nullptr) roots_.emplace_back(o);
@@ -263,25 +282,25 @@ class SceneBuilder::Impl final : public FieldReader {
     void CreateInstance(const Json& node, Transform* parent) {
         std::string path;
         std::string name = "(instance)";
-        Get(node, "name", name, Label(parent, name), "a text");
-        const std::string label = Label(parent, name);
+        Get(node, "name", name, Place(parent, name), "a text");
+        const Place label(parent, name);
         if (!Get(node, "template", path, label, "a resource path")) return;
         std::shared_ptr<Template> tmpl = TemplateAt(path, label);
         if (!tmpl) return;
         SceneObject& o = Cloner::Clone(scene_, *tmpl->root(), parent);
         o.SetName(tmpl->name());
-        CheckKeys(node, kInstanceKeys, o.Path(), "a template instance");
+        CheckKeys(node, kInstanceKeys, o, "a template instance");
         // Overrides name their objects as the template does, so they are found before any renaming.
         const auto overrides = FindOverrideTargets(o, node);
         ApplyObjectKeys(o, node, true);
-        RegisterId(node, o, o.Path());
+        RegisterId(node, o, o);
         AddComponents(o, node);
         for (const Override& ov : overrides) {
             if (SceneObject* target = ov.target.Get()) {
                 ApplyOverride(*target, *ov.record);
             } else {
-                Report(o.Path(), "the override path \"" + ov.path + "\" names no object in template " + path +
-                                     "; the override is left out");
+                Report(o, "the override path \"" + ov.path + "\" names no object in template " + path +
+                              "; the override is left out");
             }
         }
         PushChildren(node, o);
@@ -299,69 +318,69 @@ class SceneBuilder::Impl final : public FieldReader {
         auto list = node.find("overrides");
         if (list == node.end()) return out;
         if (!list->is_array()) {
-            Report(instance.Path(), "\"overrides\" should be a list of records");
+            Report(instance, "\"overrides\" should be a list of records");
             return out;
         }
         for (const Json& entry : *list) {
             if (!entry.is_object()) {
-                Report(instance.Path(),
+                Report(instance,
                        "an override is " + fieldjson::Describe(entry) + ", not a record; it is left out");
                 continue;
             }
             std::string path;
-            Get(entry, "path", path, instance.Path(), "a text like \"Child/Grandchild\"");
+            Get(entry, "path", path, instance, "a text like \"Child/Grandchild\"");
             out.push_back({Ref<SceneObject>(Below(instance, path)), &entry, path});
         }
         return out;
     }
 
     void ApplyOverride(SceneObject& target, const Json& record) {
-        CheckKeys(record, kOverrideKeys, target.Path(), "an override");
+        CheckKeys(record, kOverrideKeys, target, "an override");
         ApplyObjectKeys(target, record, true);
         auto list = record.find("components");
         if (list == record.end()) return;
-        if (!list->is_array()) return Report(target.Path(), "\"components\" of an override should be a list");
+        if (!list->is_array()) return Report(target, "\"components\" of an override should be a list");
         for (const Json& entry : *list)
             OverrideComponent(target, entry);
     }
 
     void OverrideComponent(SceneObject& target, const Json& entry) {
         std::string typeName;
-        if (!entry.is_object() || !Get(entry, "type", typeName, target.Path(), "a class name")) {
-            return Report(target.Path(), "a component override needs a record with \"type\"; it is left out");
+        if (!entry.is_object() || !Get(entry, "type", typeName, target, "a class name")) {
+            return Report(target, "a component override needs a record with \"type\"; it is left out");
         }
         const ComponentType* type = world_.componentTypes().Find(typeName);
         if (type == nullptr) return UnknownType(target, typeName);
         long long index = 0;
-        Get(entry, "index", index, target.Path(), "a whole number");
+        Get(entry, "index", index, target, "a whole number");
         long long seen = 0;
         for (const auto& c : target.components()) {
             if (!c->type().IsA(*type) || seen++ != index) continue;
-            CheckKeys(entry, kOverrideComponentKeys, target.Path(), "a component override");
+            CheckKeys(entry, kOverrideComponentKeys, target, "a component override");
             return SetUpComponent(*c, entry);
         }
-        Report(target.Path(), "no " + typeName + (index > 0 ? " number " + std::to_string(index) : "") +
-                                  " to override on this object; the override is left out");
+        Report(target, "no " + typeName + (index > 0 ? " number " + std::to_string(index) : "") +
+                           " to override on this object; the override is left out");
     }
 
     void ApplyObjectKeys(SceneObject& o, const Json& record, bool withName) {
         std::string text;
-        if (withName && Get(record, "name", text, o.Path(), "a text")) o.SetName(text);
+        if (withName && Get(record, "name", text, o, "a text")) o.SetName(text);
         bool active = true;
-        if (Get(record, "active", active, o.Path(), "true or false")) o.SetActive(active);
-        if (Get(record, "tag", text, o.Path(), "a text")) o.SetTag(text);
+        if (Get(record, "active", active, o, "true or false")) o.SetActive(active);
+        if (Get(record, "tag", text, o, "a text")) o.SetTag(text);
         auto t = record.find("transform");
         if (t == record.end()) return;
         if (!t->is_object())
-            return Report(o.Path(), "\"transform\" should be a record with position, rotation, scale");
-        CheckKeys(*t, kTransformKeys, o.Path(), "a transform");
+            return Report(o, "\"transform\" should be a record with position, rotation, scale");
+        CheckKeys(*t, kTransformKeys, o, "a transform");
         Vector3 v;
-        if (Get(*t, "position", v, o.Path(), "[x, y, z]")) o.transform().SetLocalPosition(v);
-        if (Get(*t, "rotation", v, o.Path(), "Euler degrees [x, y, z]")) o.transform().SetLocalEulerAngles(v);
-        if (Get(*t, "scale", v, o.Path(), "[x, y, z]")) o.transform().SetLocalScale(v);
+        if (Get(*t, "position", v, o, "[x, y, z]")) o.transform().SetLocalPosition(v);
+        if (Get(*t, "rotation", v, o, "Euler degrees [x, y, z]")) o.transform().SetLocalEulerAngles(v);
+        if (Get(*t, "scale", v, o, "[x, y, z]")) o.transform().SetLocalScale(v);
     }
 
-    void RegisterId(const Json& record, Object& target, const std::string& where) {
+    void RegisterId(const Json& record, Object& target, const Place& where) {
         auto it = record.find("id");
         if (it == record.end()) return;
         const auto id = IdText(*it);
@@ -375,57 +394,54 @@ class SceneBuilder::Impl final : public FieldReader {
     void AddComponents(SceneObject& o, const Json& node) {
         auto list = node.find("components");
         if (list == node.end()) return;
-        if (!list->is_array()) return Report(o.Path(), "\"components\" should be a list of records");
+        if (!list->is_array()) return Report(o, "\"components\" should be a list of records");
         for (const Json& entry : *list)
             AddComponent(o, entry);
     }
 
     void UnknownType(SceneObject& o, const std::string& typeName) const {
-        Report(o.Path(), "unknown component type \"" + typeName +
-                             "\"; register the class with componentTypes().Register<" + typeName +
-                             ">() or remove it from the file");
+        Report(o, "unknown component type \"" + typeName +
+                      "\"; register the class with componentTypes().Register<" + typeName +
+                      ">() or remove it from the file");
     }
 
     void AddComponent(SceneObject& o, const Json& entry) {
         std::string typeName;
-        if (!entry.is_object() || !Get(entry, "type", typeName, o.Path(), "a class name")) {
-            return Report(o.Path(), "a component entry needs a record with \"type\"; it is left out");
+        if (!entry.is_object() || !Get(entry, "type", typeName, o, "a class name")) {
+            return Report(o, "a component entry needs a record with \"type\"; it is left out");
         }
         const ComponentType* type = world_.componentTypes().Find(typeName);
         if (type == nullptr) return UnknownType(o, typeName);
         if (type->IsA(Transform::StaticType())) {
-            return Report(o.Path(),
-                          "the transform is no component entry; give it as the object's \"transform\"");
+            return Report(o, "the transform is no component entry; give it as the object's \"transform\"");
         }
-        if (type->IsAbstract())
-            return Report(o.Path(), typeName + " is abstract; use one of its concrete classes");
-        CheckKeys(entry, kComponentKeys, o.Path(), "a component");
+        if (type->IsAbstract()) return Report(o, typeName + " is abstract; use one of its concrete classes");
+        CheckKeys(entry, kComponentKeys, o, "a component");
         if (Component* made = o.AddComponent(*type)) SetUpComponent(*made, entry);
     }
 
     void SetUpComponent(Component& c, const Json& entry) {
         SceneObject& o = c.sceneObject();
         bool enabled = true;
-        if (Get(entry, "enabled", enabled, o.Path(), "true or false")) {
+        if (Get(entry, "enabled", enabled, o, "true or false")) {
             if (auto* b = dynamic_cast<Behaviour*>(&c)) {
                 b->SetEnabled(enabled);
             } else {
-                Report(o.Path(),
-                       std::string(c.type().name()) + " cannot be switched off; leave out \"enabled\"");
+                Report(o, std::string(c.type().name()) + " cannot be switched off; leave out \"enabled\"");
             }
         }
-        RegisterId(entry, c, o.Path());
+        RegisterId(entry, c, o);
         auto fields = entry.find("fields");
         if (fields == entry.end()) return;
         if (!fields->is_object())
-            return Report(o.Path(), std::string(c.type().name()) + ": \"fields\" should be a record");
+            return Report(o, std::string(c.type().name()) + ": \"fields\" should be a record");
         jobs_.push_back({Ref<Component>(&c), &*fields});
     }
 
     void PushChildren(const Json& node, SceneObject& o) {
         auto list = node.find("children");
         if (list == node.end()) return;
-        if (!list->is_array()) return Report(o.Path(), "\"children\" should be a list of objects");
+        if (!list->is_array()) return Report(o, "\"children\" should be a list of objects");
         for (auto it = list->rbegin(); it != list->rend(); ++it)
             stack_.push_back({&*it, &o.transform()});
     }
@@ -433,23 +449,22 @@ class SceneBuilder::Impl final : public FieldReader {
     void ApplyFields(const FieldJob& job) {
         Component* c = job.component.Get();
         if (c == nullptr) return;
-        const std::string path = c->sceneObject().Path();
-        const std::string typeName(c->type().name());
         fieldjson::ForEachMember(*job.fields, [&](const std::string& name, const Json& value) {
             const auto found = c->type().FindField(*c, name);
             if (found.field == nullptr) {
-                return Report(path, typeName + " has no field \"" + name +
-                                        "\"; check the name against the class's DeclareFields");
+                return Report(c->sceneObject(), std::string(c->type().name()) + " has no field \"" + name +
+                                                    "\"; check the name against the class's DeclareFields");
             }
-            where_ = path + ": " + typeName + "." + name;
+            fieldOwner_ = c;
+            fieldName_ = name;
             found.field->access->Read(value, found.object, *this);
         });
-        where_.clear();
+        fieldOwner_ = nullptr;
     }
 
     // The template at a path, or none with an error line (a template whose own file is broken
     // has said so already).
-    std::shared_ptr<Template> TemplateAt(const std::string& path, const std::string& where) {
+    std::shared_ptr<Template> TemplateAt(const std::string& path, const Place& where) {
         if (!Resources::IsSafePath(path)) {
             Report(where,
                    "the template path \"" + path + "\" leaves the resource folder; use a path inside it");
@@ -487,7 +502,7 @@ class SceneBuilder::Impl final : public FieldReader {
                 Error("\"template\" of a reference should be a resource path");
                 return false;
             }
-            auto t = TemplateAt(tmpl->get<std::string>(), FieldWhere());
+            auto t = TemplateAt(tmpl->get<std::string>(), FieldPlace());
             if (!t) return false;
             base = t->root();
         }
@@ -516,7 +531,8 @@ class SceneBuilder::Impl final : public FieldReader {
     std::vector<Ref<SceneObject>> roots_;
     std::vector<std::shared_ptr<Template>> keep_;
     std::size_t done_ = 0;
-    std::string where_;
+    const Component* fieldOwner_ = nullptr;  // the field being read, for messages
+    std::string_view fieldName_;
 };
 
 SceneBuilder::SceneBuilder(World& world, Resources& resources, Scene& into,
