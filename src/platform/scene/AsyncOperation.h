@@ -13,7 +13,7 @@ namespace platform {
 //
 //     auto op = scenes.LoadSceneAsync("Game_Character1");
 //     op->SetAllowSceneActivation(false);
-//     while (!op->isDone()) { ...; co_await WaitForFrame(); }   // or: co_await *op;
+//     while (!op->isDone()) { ...; co_await WaitForFrame(); }   // or: co_await op;
 class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
   public:
     static constexpr float kReadyProgress = 0.9f;
@@ -52,5 +52,10 @@ class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
     bool failed_ = false;
     bool allowActivation_ = true;
 };
+
+// Lets a routine wait on the handle itself: `co_await op;`.
+inline WaitUntil operator co_await(const std::shared_ptr<AsyncOperation>& op) {
+    return op ? op->operator co_await() : WaitUntil([] { return true; });
+}
 
 }  // namespace platform

@@ -17,7 +17,7 @@ class LoadWaiter : public ComponentClass<LoadWaiter, Behaviour> {
   public:
     std::shared_ptr<AsyncOperation> op;
     Routine Wait() {
-        co_await *op;
+        co_await op;
         world().log().Info("loaded " + world().activeScene().name());
     }
 };
