@@ -105,8 +105,8 @@ class TreeWriter final : public FieldWriter {
         if (inTree_.contains(key)) {
             if (collecting_) {
                 referenced_.insert(key);
-            } else {
-                out = Json::object({{"ref", ids_.at(key)}});
+            } else if (auto id = ids_.find(key); id != ids_.end()) {
+                out = Json::object({{"ref", id->second}});
             }
             return;
         }

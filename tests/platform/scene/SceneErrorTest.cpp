@@ -140,6 +140,14 @@ TEST_F(SceneTest, AMalformedTemplateLogsOneLineAndGivesNone) {
     const auto lines = t.engineLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_THAT(lines[0], HasSubstr("Broken.json:2:20: malformed JSON"));
+
+    // Well-formed text with a value the document cannot hold is damaged too.
+    Write("Resources/Items/Huge.json",
+          R"({"object": {"name": "Huge", "transform": {"scale": [1e999, 1, 1]}}})");
+    EXPECT_EQ(resources().Load<Template>("Items/Huge"), nullptr);
+    ASSERT_EQ(t.engineLines().size(), 2u);
+    EXPECT_THAT(t.engineLines()[1], AllOf(HasSubstr("Huge.json: malformed JSON (number overflow"),
+                                          HasSubstr("nothing was loaded")));
     EXPECT_THAT(resources().templateHolder().roots(), IsEmpty());
 }
 
