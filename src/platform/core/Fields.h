@@ -89,7 +89,7 @@ concept Record = requires(Fields<T>& f) { T::DeclareFields(f); };
 // Every type has Copy; types with a file form also have
 //     static void Read(const Json& value, V& out, FieldReader& reader);
 //     static void Write(const V& value, Json& out, FieldWriter& writer);
-// Specialise FieldTraits for a type of your own to give it a file form.
+// A type of your own gets a file form from its own FieldTraits with these two functions.
 template <class V>
 struct FieldTraits {
     static void Copy(const V& src, V& dst, const RefMapper&) { dst = src; }
@@ -286,10 +286,11 @@ struct FieldTraits<std::shared_ptr<T>> : detail::AssignCopy<std::shared_ptr<T>> 
         } else if (!fieldjson::Read(j, path)) {
             r.Error("expected a resource path, got " + fieldjson::Describe(j));
         } else if constexpr (kTemplatePart) {
-            std::shared_ptr<Object> part = r.LoadTemplatePart(path, ObjectKind::Of<T>());
-            out = part ? std::shared_ptr<T>(part, dynamic_cast<T*>(part.get())) : nullptr;
-        } else {
-            out = std::static_pointer_cast<T>(r.LoadResource(std::type_index(typeid(T)), path));
+            if (std::shared_ptr<Object> part = r.LoadTemplatePart(path, ObjectKind::Of<T>())) {
+                out = std::shared_ptr<T>(part, dynamic_cast<T*>(part.get()));
+            }
+        } else if (std::shared_ptr<void> loaded = r.LoadResource(std::type_index(typeid(T)), path)) {
+            out = std::static_pointer_cast<T>(std::move(loaded));
         }
     }
     static void Write(const std::shared_ptr<T>& v, Json& out, FieldWriter& w) {

@@ -97,6 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"name": "A", "activ": false, "components": [{"type": "Slot"}]})",
                   {"A: ", "\"activ\""},
                   [](SceneObject& a) { EXPECT_NE(a.GetComponent<Slot>(), nullptr); }},
+        FaultCase{
+            "missing resource",
+            R"({"name": "A", "components": [{"type": "Wardrobe", "fields": {"notes": "Texts/Nope", "coins": 1}}]})",
+            {"A: Wardrobe.notes: ", "\"Texts/Nope\" not found"},
+            [](SceneObject& a) { EXPECT_EQ(a.GetComponent<Wardrobe>()->coins, 1); }},
         FaultCase{"missing template",
                   R"({"template": "Items/Cape", "name": "A"})",
                   {"\"Items/Cape\" not found"},
