@@ -14,6 +14,12 @@
 
 namespace platform::testing {
 
+struct TestWorldOptions {
+    float frameSeconds = 0.1f;
+    // A fresh, empty assets folder (scenes, build list, resource folder) instead of the game's.
+    bool freshAssets = false;
+};
+
 // A headless world for tests: a fixed frame time, an 800 x 600 screen, a main camera at
 // (0, 0, -10) that sees 10 world units from bottom to top, a captured log and a fresh data folder.
 //
@@ -22,12 +28,6 @@ namespace platform::testing {
 //     t.PointerDownAt({1, 2});
 //     t.Step();
 //     EXPECT_TRUE(drag.IsDragNow());
-struct TestWorldOptions {
-    float frameSeconds = 0.1f;
-    // A fresh, empty assets folder (scenes, build list, resource folder) instead of the game's.
-    bool freshAssets = false;
-};
-
 class TestWorld {
 public:
     static constexpr int kScreenWidth = 800;
