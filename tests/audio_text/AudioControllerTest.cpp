@@ -14,27 +14,22 @@ using ::testing::ElementsAre;
 constexpr int kRate = 8000;
 
 // A resource folder with a few clips of known lengths; "shared" exists in both folders.
-std::filesystem::path MakeSoundFolder() {
-    const auto root = std::filesystem::temp_directory_path() /
-                      ("dressup-sounds-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                       "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    const auto sounds = root / "Resources" / "Sounds";
+void MakeSounds(const std::filesystem::path& assets) {
+    const auto sounds = assets / "Resources" / "Sounds";
     for (const auto& [name, seconds] : std::vector<std::pair<std::string, double>>{
              {"btn_1", 0.1}, {"wear", 0.8}, {"music_A", 2.0}, {"shared", 0.3}}) {
         platform::testing::WriteSilentWav(sounds / "NonLanguage" / (name + ".wav"), kRate,
                                           static_cast<int>(seconds * kRate));
     }
     platform::testing::WriteSilentWav(sounds / "Multilanguage" / "Russian" / "shared.wav", kRate, kRate / 2);
-    return root;
 }
 
 class AudioControllerTest : public ::testing::Test {
   protected:
-    ~AudioControllerTest() override {
-        std::error_code ec;
-        std::filesystem::remove_all(assets, ec);
+    void SetUp() override {
+        MakeSounds(t.assetsDir());
+        AudioController::Preload();
     }
-    void SetUp() override { AudioController::Preload(); }
 
     int CountObjects(const std::string& name) {
         int n = 0;
@@ -45,8 +40,7 @@ class AudioControllerTest : public ::testing::Test {
         return n;
     }
 
-    std::filesystem::path assets = MakeSoundFolder();
-    TestWorld t{0.1f, assets};
+    TestWorld t{platform::testing::TestWorldOptions{0.1f, true}};
 };
 
 TEST_F(AudioControllerTest, UnknownNameLogsAndMakesNothing) {

@@ -86,23 +86,17 @@ TEST_F(TranslatorTest, EveryTableStartsWithTheMarkAndHasEveryKey) {
 class HandWrittenTableTest : public ::testing::Test {
   protected:
     HandWrittenTableTest() { TextTranslator::Reset(); }
-    ~HandWrittenTableTest() override {
-        TextTranslator::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(assets, ec);
-    }
+    ~HandWrittenTableTest() override { TextTranslator::Reset(); }
     std::vector<std::string> Load(const std::string& text) {
-        std::filesystem::create_directories(assets / "Resources" / "Texts");
-        std::ofstream(assets / "Resources" / "Texts" / "English.xml", std::ios::binary) << text;
+        const auto folder = t.assetsDir() / "Resources" / "Texts";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "English.xml", std::ios::binary) << text;
         t->GetService<platform::PreferenceStore>().SetString("languageManual", "English");
         TextTranslator::Translate("loading");
         return t.gameLines();
     }
 
-    std::filesystem::path assets =
-        std::filesystem::temp_directory_path() /
-        ("dressup-texts-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    TestWorld t{0.1f, assets};
+    TestWorld t{platform::testing::TestWorldOptions{0.1f, true}};
 };
 
 TEST_F(HandWrittenTableTest, TableWithoutAMarkKeepsItsFirstCharacter) {

@@ -19,20 +19,24 @@ std::filesystem::path MakeTempFolder() {
 
 }  // namespace
 
-TestWorld::TestWorld(float frameSeconds) : TestWorld(frameSeconds, DRESSUP_ASSETS_DIR) {}
+TestWorld::TestWorld(float frameSeconds) : TestWorld(TestWorldOptions{frameSeconds, false}) {}
 
-TestWorld::TestWorld(float frameSeconds, const std::filesystem::path& assetsDir)
-    : frameSeconds_(frameSeconds), dataDir_(MakeTempFolder()), log_(std::make_shared<CaptureLogSink>()) {
+TestWorld::TestWorld(TestWorldOptions options)
+    : frameSeconds_(options.frameSeconds),
+      dataDir_(MakeTempFolder()),
+      assetsDir_(options.freshAssets ? MakeTempFolder() : std::filesystem::path(ModuleSettings{}.assetsDir)),
+      ownsAssets_(options.freshAssets),
+      log_(std::make_shared<CaptureLogSink>()) {
     WorldSettings s;
     s.seedFromClock = false;
     s.seed = 12345;
-    s.fixedDeltaTime = frameSeconds;
+    s.fixedDeltaTime = frameSeconds_;
     s.screen = {kScreenWidth, kScreenHeight, 96.0f};
     world_ = std::make_unique<World>(s);
     world_->log().AddSink(log_);
     ModuleSettings modules = ModuleSettings::Headless();
     modules.dataDir = dataDir_;
-    modules.assetsDir = assetsDir;
+    modules.assetsDir = assetsDir_;
     InstallModules(*world_, modules);
     SceneObject& cam = world_->CreateObject("Main Camera");
     cam.SetTag(Camera::kMainCameraTag);
@@ -44,6 +48,7 @@ TestWorld::~TestWorld() {
     world_.reset();
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
+    if (ownsAssets_) std::filesystem::remove_all(assetsDir_, ec);
 }
 
 SceneObject& TestWorld::Create(std::string name, Vector3 position, Transform* parent) {

@@ -14,6 +14,12 @@
 
 namespace platform::testing {
 
+struct TestWorldOptions {
+    float frameSeconds = 0.1f;
+    // A fresh, empty assets folder (scenes, build list, resource folder) instead of the game's.
+    bool freshAssets = false;
+};
+
 // A headless world for tests: a fixed frame time, an 800 x 600 screen, a main camera at
 // (0, 0, -10) that sees 10 world units from bottom to top, a captured log and a fresh data folder.
 //
@@ -28,8 +34,7 @@ class TestWorld {
     static constexpr int kScreenHeight = 600;
 
     explicit TestWorld(float frameSeconds = 0.1f);
-    // A world whose resource folder is `assetsDir`/Resources instead of the game's own.
-    TestWorld(float frameSeconds, const std::filesystem::path& assetsDir);
+    explicit TestWorld(TestWorldOptions options);
     ~TestWorld();
     TestWorld(const TestWorld&) = delete;
     TestWorld& operator=(const TestWorld&) = delete;
@@ -74,10 +79,14 @@ class TestWorld {
 
     // A fresh folder, removed with the fixture.
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    // The game's assets folder, or with `freshAssets` a fresh one removed with the fixture.
+    const std::filesystem::path& assetsDir() const { return assetsDir_; }
 
   private:
     float frameSeconds_;
     std::filesystem::path dataDir_;
+    std::filesystem::path assetsDir_;
+    bool ownsAssets_ = false;
     std::shared_ptr<CaptureLogSink> log_;
     std::unique_ptr<World> world_;
     Camera* camera_ = nullptr;

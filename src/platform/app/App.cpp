@@ -2,6 +2,9 @@
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
+
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/PersistentDataFolder.h"
 #include <unistd.h>
 
 #include <chrono>
@@ -50,7 +53,7 @@ App::~App() = default;
 
 std::filesystem::path App::screenshotFolder() const {
     if (hooks_.dataFolder) return hooks_.dataFolder();
-    return options_.dataDir.empty() ? std::filesystem::current_path() : options_.dataDir;
+    return world_->GetService<PersistentDataFolder>().path();
 }
 
 int App::Run() {
@@ -77,9 +80,13 @@ int App::Run() {
 void App::LoadStartScene() {
     if (hooks_.loadStartScene) {
         hooks_.loadStartScene(options_.scene);
-    } else if (!options_.scene.empty()) {
-        world_->log().EngineInfo("this build has no scene loader yet; --scene " + options_.scene +
-                                 " is kept for it and the game runs on an empty scene");
+        return;
+    }
+    auto& scenes = world_->GetService<SceneManager>();
+    if (options_.scene.empty()) {
+        scenes.LoadFirstScene();
+    } else {
+        scenes.LoadScene(options_.scene);
     }
 }
 

@@ -7,12 +7,14 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/storage/PersistentDataFolder.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/storage/Resources.h"
 
 namespace platform {
 
 void InstallModules(World& world, const ModuleSettings& settings) {
-    world.AddService<Resources>(world, settings.assetsDir / "Resources");
+    auto& resources = world.AddService<Resources>(world, settings.assetsDir / "Resources");
+    world.AddService<SceneManager>(world, resources, settings.assetsDir / "Scenes");
     const auto& data = world.AddService<PersistentDataFolder>(world, settings.dataDir);
     world.AddService<PreferenceStore>(world, data.path() / PreferenceStore::kFileName);
     world.AddService<DeviceLanguage>(world, settings.language);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 
 namespace platform {

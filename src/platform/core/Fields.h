@@ -1,10 +1,16 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
+#include "platform/core/EnumNames.h"
+#include "platform/core/FieldJson.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
@@ -17,6 +23,60 @@ class RefMapper {
     virtual Object* Map(Object* original) const = 0;
 };
 
+// The class a reference or resource field holds, as a test on any engine object.
+struct ObjectKind {
+    const std::type_info* type = nullptr;
+    bool (*matches)(const Object&) = nullptr;
+
+    template <class T>
+    static ObjectKind Of() {
+        return {&typeid(T), [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; }};
+    }
+};
+
+// What reading a field value from a scene file needs from the file's side: references to objects
+// of the same file, resources by path, and a place to report values that do not fit.
+class FieldReader {
+public:
+    virtual ~FieldReader() = default;
+
+    // Reports a value that cannot go into its field; the field keeps the value it had.
+    virtual void Error(std::string_view problem) = 0;
+    // The object or component a reference value names, of the kind asked for; none for null, and
+    // none with an error for a reference that names nothing of that kind.
+    virtual Object* ResolveRef(const Json& value, const ObjectKind& kind) = 0;
+    // A resource of a loaded kind by its path in the resource folder, or none with an error.
+    virtual std::shared_ptr<void> LoadResource(std::type_index kind, std::string_view path) = 0;
+    // The root object of a template, or the first of its root's components of the kind asked for,
+    // kept alive by the pointer; none with an error.
+    virtual std::shared_ptr<Object> LoadTemplatePart(std::string_view path, const ObjectKind& kind) = 0;
+
+    // Where inside a field the value being read sits ("list_ToExchange[1].decOfCorrectDropped").
+    void Enter(std::string step) { where_.push_back(std::move(step)); }
+    void Leave() { where_.pop_back(); }
+    std::string Where() const {
+        std::string out;
+        for (const std::string& s : where_)
+            out += (out.empty() || s.starts_with('[')) ? s : "." + s;
+        return out;
+    }
+
+private:
+    std::vector<std::string> where_;
+};
+
+// What writing a field value to a scene file needs from the file's side.
+class FieldWriter {
+public:
+    virtual ~FieldWriter() = default;
+    // A reference to an object or component (none writes null).
+    virtual void WriteRef(const Object* target, Json& out) = 0;
+    // The path of a loaded resource of a plain kind (none writes null).
+    virtual void WriteResource(const void* resource, Json& out) = 0;
+    // The path of the template an object or component belongs to (none writes null).
+    virtual void WriteTemplatePart(const Object* part, Json& out) = 0;
+};
+
 template <class T>
 class Fields;
 
@@ -27,10 +87,168 @@ concept Record = requires(Fields<T>& f) {
     T::DeclareFields(f);
 };
 
-// How a value of a field type is copied. Scene-file reading and writing build on the same traits.
+// How a value of a field type is copied, and how it is read from and written to scene files.
+// Every type has Copy; types with a file form also have
+//     static void Read(const Json& value, V& out, FieldReader& reader);
+//     static void Write(const V& value, Json& out, FieldWriter& writer);
+// A type of your own gets a file form from its own FieldTraits with these two functions.
 template <class V>
 struct FieldTraits {
     static void Copy(const V& src, V& dst, const RefMapper&) { dst = src; }
+};
+
+// Whether a field type has a file form.
+template <class V>
+concept StorableField = requires(const Json& j, Json& out, V& v, const V& cv, FieldReader& r,
+                                 FieldWriter& w) {
+    FieldTraits<V>::Read(j, v, r);
+    FieldTraits<V>::Write(cv, out, w);
+};
+
+namespace detail {
+
+template <class V>
+struct AssignCopy {
+    static void Copy(const V& src, V& dst, const RefMapper&) { dst = src; }
+};
+
+// Plain values whose file form is one of the fieldjson value kinds.
+template <class V, class Stored = V>
+struct PlainValueTraits : AssignCopy<V> {
+    static void Read(const Json& j, V& out, FieldReader& r, const char* expected) {
+        Stored v{};
+        if (fieldjson::Read(j, v)) {
+            out = static_cast<V>(v);
+        } else {
+            r.Error("expected " + std::string(expected) + ", got " + fieldjson::Describe(j));
+        }
+    }
+    static void Write(const V& v, Json& out, FieldWriter&) { fieldjson::Write(out, static_cast<Stored>(v)); }
+};
+
+}  // namespace detail
+
+template <>
+struct FieldTraits<bool> : detail::PlainValueTraits<bool> {
+    static void Read(const Json& j, bool& out, FieldReader& r) {
+        PlainValueTraits::Read(j, out, r, "true or false");
+    }
+};
+
+template <class V>
+requires(std::is_integral_v<V> && !std::is_same_v<V, bool>) struct FieldTraits<V> : detail::AssignCopy<V> {
+    static void Read(const Json& j, V& out, FieldReader& r) {
+        long long n = 0;
+        using Limits = std::numeric_limits<V>;
+        const bool fits =
+            fieldjson::Read(j, n) && n >= static_cast<long long>(Limits::min()) &&
+            (n < 0 || static_cast<unsigned long long>(n) <= static_cast<unsigned long long>(Limits::max()));
+        if (fits) {
+            out = static_cast<V>(n);
+        } else {
+            r.Error("expected a whole number from " + std::to_string(Limits::min()) + " to " +
+                    std::to_string(Limits::max()) + ", got " + fieldjson::Describe(j));
+        }
+    }
+    static void Write(const V& v, Json& out, FieldWriter&) {
+        fieldjson::Write(out, static_cast<long long>(v));
+    }
+};
+
+template <class V>
+requires std::is_floating_point_v<V>
+struct FieldTraits<V> : detail::AssignCopy<V> {
+    static void Read(const Json& j, V& out, FieldReader& r) {
+        double d = 0;
+        if (fieldjson::Read(j, d)) {
+            out = static_cast<V>(d);
+        } else {
+            r.Error("expected a number, got " + fieldjson::Describe(j));
+        }
+    }
+    static void Write(const V& v, Json& out, FieldWriter&) {
+        if constexpr (std::is_same_v<V, float>) {
+            fieldjson::WriteFloat(out, v);
+        } else {
+            fieldjson::Write(out, static_cast<double>(v));
+        }
+    }
+};
+
+template <>
+struct FieldTraits<std::string> : detail::PlainValueTraits<std::string> {
+    static void Read(const Json& j, std::string& out, FieldReader& r) {
+        PlainValueTraits::Read(j, out, r, "a text");
+    }
+    static void Write(const std::string& v, Json& out, FieldWriter&) {
+        fieldjson::Write(out, std::string_view(v));
+    }
+};
+
+template <>
+struct FieldTraits<Vector2> : detail::PlainValueTraits<Vector2> {
+    static void Read(const Json& j, Vector2& out, FieldReader& r) {
+        PlainValueTraits::Read(j, out, r, "[x, y]");
+    }
+};
+
+template <>
+struct FieldTraits<Vector3> : detail::PlainValueTraits<Vector3> {
+    static void Read(const Json& j, Vector3& out, FieldReader& r) {
+        PlainValueTraits::Read(j, out, r, "[x, y, z]");
+    }
+};
+
+template <>
+struct FieldTraits<Color> : detail::PlainValueTraits<Color> {
+    static void Read(const Json& j, Color& out, FieldReader& r) {
+        PlainValueTraits::Read(j, out, r, "a colour, [r, g, b, a] from 0 to 1 or \"#RRGGBB\"");
+    }
+};
+
+template <>
+struct FieldTraits<Quaternion> : detail::PlainValueTraits<Quaternion> {
+    static void Read(const Json& j, Quaternion& out, FieldReader& r) {
+        PlainValueTraits::Read(j, out, r, "Euler degrees [x, y, z]");
+    }
+};
+
+// Enumerations by member name or by number; written by name where the value has one.
+template <class V>
+requires std::is_enum_v<V>
+struct FieldTraits<V> : detail::AssignCopy<V> {
+    using Number = std::underlying_type_t<V>;
+    static void Read(const Json& j, V& out, FieldReader& r) {
+        std::string name;
+        long long n = 0;
+        if (fieldjson::Read(j, name)) {
+            ReadName(name, out, r);
+        } else if (fieldjson::Read(j, n)) {
+            out = static_cast<V>(static_cast<Number>(n));
+        } else {
+            r.Error("expected a member name or a number, got " + fieldjson::Describe(j));
+        }
+    }
+    static void Write(const V& v, Json& out, FieldWriter&) {
+        if constexpr (NamedEnum<V>) {
+            const std::string_view name = EnumName(v);
+            if (!name.empty()) return fieldjson::Write(out, name);
+        }
+        fieldjson::Write(out, static_cast<long long>(static_cast<Number>(v)));
+    }
+
+private:
+    static void ReadName(const std::string& name, V& out, FieldReader& r) {
+        if constexpr (NamedEnum<V>) {
+            if (auto v = EnumFromName<V>(name)) {
+                out = *v;
+            } else {
+                r.Error("\"" + name + "\" is no member of the enumeration; use one of " + EnumNameList<V>());
+            }
+        } else {
+            r.Error("the enumeration has no member names; write the number instead of \"" + name + "\"");
+        }
+    }
 };
 
 template <class T>
@@ -43,6 +261,47 @@ struct FieldTraits<Ref<T>> {
         }
         dst = Ref<T>(dynamic_cast<T*>(mapper.Map(static_cast<Object*>(target))));
     }
+    // {"ref": "id"}, {"path": "Parent/Child"}, both (a path from the object with that id),
+    // {"template": "Resource/Path"}, or null.
+    static void Read(const Json& j, Ref<T>& out, FieldReader& r) {
+        if (fieldjson::IsNull(j)) {
+            out = nullptr;
+        } else if (Object* target = r.ResolveRef(j, ObjectKind::Of<T>())) {
+            out = Ref<T>(dynamic_cast<T*>(target));
+        }
+    }
+    static void Write(const Ref<T>& v, Json& out, FieldWriter& w) {
+        w.WriteRef(static_cast<const Object*>(v.Get()), out);
+    }
+};
+
+// Resources by their path in the resource folder. A field of an object class (a template's root
+// object, or a component on it) holds a part of a loaded template.
+template <class T>
+struct FieldTraits<std::shared_ptr<T>> : detail::AssignCopy<std::shared_ptr<T>> {
+    static constexpr bool kTemplatePart = std::is_base_of_v<Object, T>;
+
+    static void Read(const Json& j, std::shared_ptr<T>& out, FieldReader& r) {
+        std::string path;
+        if (fieldjson::IsNull(j)) {
+            out = nullptr;
+        } else if (!fieldjson::Read(j, path)) {
+            r.Error("expected a resource path, got " + fieldjson::Describe(j));
+        } else if constexpr (kTemplatePart) {
+            if (std::shared_ptr<Object> part = r.LoadTemplatePart(path, ObjectKind::Of<T>())) {
+                out = std::shared_ptr<T>(part, dynamic_cast<T*>(part.get()));
+            }
+        } else if (std::shared_ptr<void> loaded = r.LoadResource(std::type_index(typeid(T)), path)) {
+            out = std::static_pointer_cast<T>(std::move(loaded));
+        }
+    }
+    static void Write(const std::shared_ptr<T>& v, Json& out, FieldWriter& w) {
+        if constexpr (kTemplatePart) {
+            w.WriteTemplatePart(static_cast<const Object*>(v.get()), out);
+        } else {
+            w.WriteResource(static_cast<const void*>(v.get()), out);
+        }
+    }
 };
 
 template <class V>
@@ -52,6 +311,28 @@ struct FieldTraits<std::vector<V>> {
         for (std::size_t i = 0; i < src.size(); ++i)
             FieldTraits<V>::Copy(src[i], dst[i], mapper);
     }
+    // A list replaces the whole list; each element starts from its default value.
+    static void Read(const Json& j, std::vector<V>& out, FieldReader& r) requires StorableField<V> {
+        if (!fieldjson::IsList(j)) {
+            r.Error("expected a list, got " + fieldjson::Describe(j));
+            return;
+        }
+        const std::size_t n = fieldjson::Size(j);
+        std::vector<V> items(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            V item{};
+            r.Enter("[" + std::to_string(i) + "]");
+            FieldTraits<V>::Read(fieldjson::At(j, i), item, r);
+            r.Leave();
+            items[i] = std::move(item);
+        }
+        out = std::move(items);
+    }
+    static void Write(const std::vector<V>& v, Json& out, FieldWriter& w) requires StorableField<V> {
+        fieldjson::MakeList(out);
+        for (const V& item : v)
+            FieldTraits<V>::Write(item, fieldjson::Append(out), w);
+    }
 };
 
 // Reaches one declared field of an object whose exact class the caller knows.
@@ -59,6 +340,12 @@ class FieldAccess {
   public:
     virtual ~FieldAccess() = default;
     virtual void Copy(const void* src, void* dst, const RefMapper& mapper) const = 0;
+    // Whether the field has a file form; fields without one are left out of written files.
+    virtual bool IsStorable() const { return false; }
+    virtual void Read(const Json&, void*, FieldReader& reader) const {
+        reader.Error("the field's type has no scene-file form; set it from code");
+    }
+    virtual void Write(const void*, Json& out, FieldWriter&) const { fieldjson::SetNull(out); }
 };
 
 struct FieldInfo {
@@ -72,6 +359,21 @@ class MemberField final : public FieldAccess {
     explicit MemberField(V T::*member) : member_(member) {}
     void Copy(const void* src, void* dst, const RefMapper& mapper) const override {
         FieldTraits<V>::Copy(static_cast<const T*>(src)->*member_, static_cast<T*>(dst)->*member_, mapper);
+    }
+    bool IsStorable() const override { return StorableField<V>; }
+    void Read(const Json& value, void* object, FieldReader& reader) const override {
+        if constexpr (StorableField<V>) {
+            FieldTraits<V>::Read(value, static_cast<T*>(object)->*member_, reader);
+        } else {
+            FieldAccess::Read(value, object, reader);
+        }
+    }
+    void Write(const void* object, Json& out, FieldWriter& writer) const override {
+        if constexpr (StorableField<V>) {
+            FieldTraits<V>::Write(static_cast<const T*>(object)->*member_, out, writer);
+        } else {
+            FieldAccess::Write(object, out, writer);
+        }
     }
     V T::*member() const { return member_; }
 
@@ -105,11 +407,41 @@ const std::vector<FieldInfo>& RecordFields() {
     return fields;
 }
 
+inline const FieldInfo* FindFieldInfo(const std::vector<FieldInfo>& fields, std::string_view name) {
+    for (const FieldInfo& f : fields) {
+        if (f.name == name) return &f;
+    }
+    return nullptr;
+}
+
 template <Record T>
 struct FieldTraits<T> {
     static void Copy(const T& src, T& dst, const RefMapper& mapper) {
         for (const FieldInfo& f : RecordFields<T>())
             f.access->Copy(&src, &dst, mapper);
+    }
+    // A record of fields by name; fields it does not give keep their values.
+    static void Read(const Json& j, T& out, FieldReader& r) {
+        if (!fieldjson::IsRecord(j)) {
+            r.Error("expected a record of fields, got " + fieldjson::Describe(j));
+            return;
+        }
+        fieldjson::ForEachMember(j, [&](const std::string& name, const Json& value) {
+            const FieldInfo* f = FindFieldInfo(RecordFields<T>(), name);
+            r.Enter(name);
+            if (f == nullptr) {
+                r.Error("no such field in the record; check the name against its DeclareFields");
+            } else {
+                f->access->Read(value, &out, r);
+            }
+            r.Leave();
+        });
+    }
+    static void Write(const T& v, Json& out, FieldWriter& w) {
+        fieldjson::MakeRecord(out);
+        for (const FieldInfo& f : RecordFields<T>()) {
+            if (f.access->IsStorable()) f.access->Write(&v, fieldjson::Member(out, f.name), w);
+        }
     }
 };
 

@@ -18,14 +18,14 @@
 namespace platform {
 namespace {
 
-using Json = nlohmann::json;
+using PrefsJson = nlohmann::json;
 
 // The file holds one JSON object with a section per value type, each mapping keys to values:
 //     {"int": {"money": 12}, "float": {"Girl1x": 1.5}, "string": {"languageManual": "Spanish"}}
 // The sections stand in the order of the alternatives of PreferenceStore::Value.
 constexpr std::array<const char*, 3> kSections = {"int", "float", "string"};
 
-bool FitsSection(std::size_t section, const Json& v) {
+bool FitsSection(std::size_t section, const PrefsJson& v) {
     switch (section) {
         case 0:
             if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::numeric_limits<int>::max();
@@ -39,7 +39,7 @@ bool FitsSection(std::size_t section, const Json& v) {
 }
 
 // Why the document cannot be the store's content, or empty when it can.
-std::string ProblemWith(const Json& doc) {
+std::string ProblemWith(const PrefsJson& doc) {
     if (!doc.is_object()) return "the file is not a JSON object";
     std::map<std::string, int, std::less<>> seen;
     for (const auto& [name, section] : doc.items()) {
@@ -185,10 +185,10 @@ void PreferenceStore::Load() {
     if (!std::filesystem::exists(file_, ec)) return;
     std::string text;
     if (!ReadWhole(file_, text)) return SetAside("it cannot be read");
-    Json doc;
+    PrefsJson doc;
     try {
-        doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+        doc = PrefsJson::parse(text);
+    } catch (const PrefsJson::parse_error& e) {
         return SetAside("malformed JSON at byte " + std::to_string(e.byte));
     }
     if (auto problem = ProblemWith(doc); !problem.empty()) return SetAside(problem);
@@ -229,12 +229,12 @@ bool PreferenceStore::Save() {
 }
 
 bool PreferenceStore::Write() {
-    Json doc = Json::object();
+    PrefsJson doc = PrefsJson::object();
     for (const auto& entry : values_) {
         const char* section = kSections[entry.second.index()];
         std::visit([&](const auto& v) { doc[section][entry.first] = v; }, entry.second);
     }
-    const std::string text = doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    const std::string text = doc.dump(2, ' ', false, PrefsJson::error_handler_t::replace) + "\n";
     // The new content goes to a temporary file first, so the real one is never half-written.
     auto temp = file_;
     temp += ".tmp";

@@ -1,0 +1,137 @@
+#include "platform/scene/SceneDocument.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+// Line and column (both from 1) of a byte offset into the text.
+std::pair<std::size_t, std::size_t> LineAndColumn(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    const std::string_view before = text.substr(0, offset);
+    const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t lastBreak = before.rfind('\n');
+    const std::size_t column = lastBreak == std::string_view::npos ? offset + 1 : offset - lastBreak;
+    return {line, column};
+}
+
+// The library's message without its "[json.exception...] parse error at line 3, column 5: " prefix.
+std::string ParseProblem(const std::string& what) {
+    const auto at = what.find("column");
+    if (const auto colon = at == std::string::npos ? at : what.find(": ", at); colon != std::string::npos) {
+        return what.substr(colon + 2);
+    }
+    const auto tag = what.starts_with('[') ? what.find("] ") : std::string::npos;
+    return tag == std::string::npos ? what : what.substr(tag + 2);
+}
+
+void VisitNodes(const Json& node, const std::function<void(const Json&)>& visit) {
+    if (!node.is_object()) return;
+    visit(node);
+    auto children = node.find("children");
+    if (children == node.end() || !children->is_array()) return;
+    for (const Json& child : *children)
+        VisitNodes(child, visit);
+}
+
+std::size_t CountWork(const Json& node) {
+    std::size_t units = 1;
+    for (const char* list : {"components", "overrides"}) {
+        auto it = node.find(list);
+        if (it != node.end() && it->is_array()) units += it->size();
+    }
+    return units;
+}
+
+}  // namespace
+
+SceneDocument::SceneDocument() = default;
+SceneDocument::~SceneDocument() = default;
+SceneDocument::SceneDocument(SceneDocument&&) noexcept = default;
+SceneDocument& SceneDocument::operator=(SceneDocument&&) noexcept = default;
+
+SceneDocument SceneDocument::Failure(std::string label, Kind kind, std::string error) {
+    SceneDocument doc;
+    doc.label_ = std::move(label);
+    doc.kind_ = kind;
+    doc.error_ = std::move(error);
+    return doc;
+}
+
+SceneDocument SceneDocument::Read(const std::filesystem::path& file, Kind kind) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return Failure(file.string(), kind,
+                       file.string() + ": cannot open the file; check that it exists and can be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string(), kind);
+}
+
+SceneDocument SceneDocument::Parse(std::string_view text, std::string label, Kind kind) {
+    SceneDocument doc;
+    doc.label_ = std::move(label);
+    doc.kind_ = kind;
+    auto root = std::make_unique<Json>();
+    try {
+        // Comments are allowed: these files are written by hand too.
+        *root = Json::parse(text, nullptr, true, true);
+    } catch (const Json::parse_error& e) {
+        const auto [line, column] = LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0);
+        doc.error_ = doc.label_ + ":" + std::to_string(line) + ":" + std::to_string(column) +
+                     ": malformed JSON (" + ParseProblem(e.what()) +
+                     "); nothing was loaded from the file, fix it and load it again";
+        return doc;
+    } catch (const Json::exception& e) {
+        // Values the library cannot hold, such as numbers too large for a double.
+        doc.error_ = doc.label_ + ": malformed JSON (" + ParseProblem(e.what()) +
+                     "); nothing was loaded from the file, fix it and load it again";
+        return doc;
+    }
+    const char* key = kind == Kind::Scene ? "objects" : "object";
+    auto top = root->is_object() ? root->find(key) : root->end();
+    const bool shaped = top != root->end() && (kind == Kind::Scene ? top->is_array() : top->is_object());
+    if (!shaped) {
+        doc.error_ = doc.label_ + ": a " + (kind == Kind::Scene ? "scene" : "template") +
+                     " file is a record with " +
+                     (kind == Kind::Scene ? "an \"objects\" list" : "an \"object\" record") +
+                     " at the top; nothing was loaded from the file";
+        return doc;
+    }
+    doc.root_ = std::move(root);
+    for (const Json* node : doc.topNodes()) {
+        VisitNodes(*node, [&](const Json& n) { doc.workUnits_ += CountWork(n); });
+    }
+    return doc;
+}
+
+std::vector<const Json*> SceneDocument::topNodes() const {
+    std::vector<const Json*> out;
+    if (!root_) return out;
+    if (kind_ == Kind::Template) {
+        out.push_back(&root_->at("object"));
+    } else {
+        for (const Json& node : root_->at("objects"))
+            out.push_back(&node);
+    }
+    return out;
+}
+
+std::vector<std::string> SceneDocument::TemplatePaths() const {
+    std::vector<std::string> out;
+    for (const Json* node : topNodes()) {
+        VisitNodes(*node, [&](const Json& n) {
+            auto t = n.find("template");
+            if (t == n.end() || !t->is_string()) return;
+            const auto& path = t->get_ref<const std::string&>();
+            if (std::find(out.begin(), out.end(), path) == out.end()) out.push_back(path);
+        });
+    }
+    return out;
+}
+
+}  // namespace platform
