@@ -4,6 +4,10 @@
 #include "audio_text/AudioHandler.h"
 #include "audio_text/DebugSound.h"
 #include "audio_text/TextTranslator.h"
+#include "input/MouseAllowedZoneItem.h"
+#include "input/MouseClickController.h"
+#include "input/MouseClickableItem.h"
+#include "input/MouseDrag.h"
 #include "input/Swipe.h"
 #include "platform/core/ComponentRegistry.h"
 
@@ -11,6 +15,10 @@ namespace game {
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<Swipe>();
+    registry.Register<MouseDrag>();
+    registry.Register<MouseAllowedZoneItem>();
+    registry.Register<MouseClickableItem>();
+    registry.Register<MouseClickController>();
     registry.Register<AudioController>();
     registry.Register<AudioHandler>();
     registry.Register<DebugSound>();
