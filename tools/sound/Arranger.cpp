@@ -156,11 +156,15 @@ class PartWriter {
         const std::string& r = part_.rhythm;
         const auto steps = static_cast<std::size_t>(std::ceil(end / part_.step - 1e-9));
         std::size_t arpIndex = 0;
+        const ScoreChord* lastChord = nullptr;
         for (std::size_t k = 0; k < steps; ++k) {
             const char c = r[k % r.size()];
             if (c == '.' || c == '-') continue;
             const double beat = static_cast<double>(k) * part_.step;
             const ScoreChord& chord = ChordAt(s, beat);
+            // Every new chord's arpeggio starts again from its lowest note.
+            if (&chord != lastChord) arpIndex = 0;
+            lastChord = &chord;
             const double beats = std::min(part_.step * HeldSteps(r, k % r.size()), end - beat);
             const double velocity = (c == 'o') ? 0.55 : 1.0;
             WriteStep(chord, start + beat, beats, c, velocity, arpIndex++, k);

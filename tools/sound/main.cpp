@@ -24,12 +24,13 @@ namespace {
 
 using namespace soundgen;
 
-constexpr float kMusicQuality = 0.3f;
+constexpr float kMusicQuality = 0.2f;
 
 struct Options {
     std::filesystem::path out;
     std::vector<std::string> only;
     bool partLevels = false;
+    bool musicWav = false;
 };
 
 bool Wanted(const Options& o, const std::string& name) {
@@ -76,6 +77,7 @@ bool MakeMusic(const Options& o) {
             continue;
         }
         ok = WriteFile(o.out / (song.name + ".ogg"), bytes) && ok;
+        if (o.musicWav) ok = WriteFile(o.out / (song.name + ".wav"), WavCodec::Encode(mix->sound)) && ok;
         PrintLevels(song.name + ".ogg", mix->sound, bytes.size());
         if (o.partLevels) {
             for (const PartLevel& p : mix->parts)
@@ -93,6 +95,7 @@ int main(int argc, char** argv) {
     app.add_option("--out", o.out, "folder to write the clips into")->required();
     app.add_option("--only", o.only, "make only the clips with these names");
     app.add_flag("--part-levels", o.partLevels, "also print the level of every part of every track");
+    app.add_flag("--music-wav", o.musicWav, "also write the music as WAV before encoding, for analysis");
     CLI11_PARSE(app, argc, argv);
 
     std::error_code ec;
