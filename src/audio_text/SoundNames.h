@@ -13,7 +13,7 @@
 // sound service (`AudioController::Play("btn_1")`, `AudioController::Play("Coin_" + ...)`): the
 // content tests read this list and scan the game's sources for such literals, so a clip that is
 // renamed, missing or played without being listed here fails the build.
-namespace sound_names {
+namespace game::sound_names {
 
 enum class ClipKind {
     Effect,  // short, played on the FX group
@@ -93,4 +93,4 @@ inline std::vector<NamedClip> AllClips() {
     return clips;
 }
 
-}  // namespace sound_names
+}  // namespace game::sound_names

@@ -11,11 +11,14 @@
 
 #include "ContentPaths.h"
 #include "audio_text/SoundNames.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/storage/Resources.h"
+#include "support/TestWorld.h"
 
 namespace content_tests {
 namespace {
 
-using sound_names::ClipKind;
+using game::sound_names::ClipKind;
 
 // SDL's audio on the silent driver, opened as the game opens it.
 class MixerSession {
@@ -89,7 +92,7 @@ std::unique_ptr<MixerSession> SoundClips::mixer_;
 
 TEST(SoundNames, ListEveryClipOnceWithTheCoinAndFallingFamiliesInFull) {
     std::set<std::string> names;
-    for (const auto& clip : sound_names::AllClips()) {
+    for (const auto& clip : game::sound_names::AllClips()) {
         EXPECT_TRUE(names.insert(clip.name).second) << clip.name << " is listed twice";
     }
     for (const char* expected :
@@ -103,7 +106,7 @@ TEST(SoundNames, ListEveryClipOnceWithTheCoinAndFallingFamiliesInFull) {
 
 TEST(SoundFolders, HoldEveryPlayedClipOnceAndNothingElse) {
     std::set<std::string> played;
-    for (const auto& clip : sound_names::AllClips())
+    for (const auto& clip : game::sound_names::AllClips())
         played.insert(clip.name);
     for (const auto& dir : {VoicedDir(), NonLanguageDir()}) {
         for (const auto& [name, files] : ClipFiles(dir)) {
@@ -111,7 +114,7 @@ TEST(SoundFolders, HoldEveryPlayedClipOnceAndNothingElse) {
             EXPECT_EQ(files.size(), 1u) << name << " has more than one file in " << dir;
         }
     }
-    for (const auto& clip : sound_names::AllClips()) {
+    for (const auto& clip : game::sound_names::AllClips()) {
         const auto file = ClipFile(clip.name);
         EXPECT_FALSE(file.empty()) << "no clip named " << clip.name;
         if (clip.kind == ClipKind::Music && !file.empty()) {
@@ -121,7 +124,7 @@ TEST(SoundFolders, HoldEveryPlayedClipOnceAndNothingElse) {
 }
 
 TEST_F(SoundClips, EffectsLoadAsChunksLastingATenthToEightTenthsOfASecond) {
-    for (const auto& clip : sound_names::AllClips()) {
+    for (const auto& clip : game::sound_names::AllClips()) {
         if (clip.kind != ClipKind::Effect) continue;
         SCOPED_TRACE(clip.name);
         const auto file = ClipFile(clip.name);
@@ -133,7 +136,7 @@ TEST_F(SoundClips, EffectsLoadAsChunksLastingATenthToEightTenthsOfASecond) {
 }
 
 TEST_F(SoundClips, MusicLoadsAsStreamsOfOneToTwoMinutes) {
-    for (std::string_view track : sound_names::kMusicTracks) {
+    for (std::string_view track : game::sound_names::kMusicTracks) {
         SCOPED_TRACE(track);
         const auto file = ClipFile(std::string(track));
         std::unique_ptr<Mix_Music, MusicDeleter> music(Mix_LoadMUS(file.string().c_str()));
@@ -141,6 +144,30 @@ TEST_F(SoundClips, MusicLoadsAsStreamsOfOneToTwoMinutes) {
         EXPECT_EQ(Mix_GetMusicType(music.get()), MUS_OGG);
         EXPECT_GE(Mix_MusicDuration(music.get()), 60.0);
         EXPECT_LE(Mix_MusicDuration(music.get()), 120.0);
+    }
+}
+
+// The engine's own loader, as the sound service uses it at start-up, reads every clip without
+// complaint, under its name and with its length.
+TEST(EngineClips, TheSoundFoldersLoadWholeWithEveryClipNamedAndTimed) {
+    platform::testing::TestWorld t;
+    auto& resources = t->GetService<platform::Resources>();
+    std::map<std::string, float> lengths;
+    for (const char* folder : {"Sounds/Multilanguage/Russian", "Sounds/NonLanguage"}) {
+        for (const auto& clip : resources.LoadAll<platform::AudioClip>(folder))
+            lengths.try_emplace(clip->name(), clip->length());
+    }
+    EXPECT_TRUE(t.engineLines().empty()) << t.engineLines().front();
+    for (const auto& clip : game::sound_names::AllClips()) {
+        ASSERT_TRUE(lengths.contains(clip.name)) << clip.name;
+        const float length = lengths[clip.name];
+        if (clip.kind == ClipKind::Effect) {
+            EXPECT_GE(length, 0.1f) << clip.name;
+            EXPECT_LE(length, 0.8f) << clip.name;
+        } else {
+            EXPECT_GE(length, 60.0f) << clip.name;
+            EXPECT_LE(length, 120.0f) << clip.name;
+        }
     }
 }
 

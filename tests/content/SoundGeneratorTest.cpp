@@ -32,7 +32,7 @@ TEST(SoundGenerator, MakesAClipForEveryPlayedNameAndNoOther) {
         made.insert(e.name);
     for (const auto& s : soundgen::AllSongs())
         made.insert(s.name);
-    for (const auto& c : sound_names::AllClips())
+    for (const auto& c : game::sound_names::AllClips())
         played.insert(c.name);
     EXPECT_EQ(made, played);
 }

@@ -49,21 +49,21 @@ Sound Head(const Sound& s, double seconds) {
 }
 
 TEST(EffectLevels, EveryEffectIsAtTheOneLoudnessUnclippedAndStartsAndEndsOnSilence) {
-    for (const auto& clip : sound_names::AllClips()) {
-        if (clip.kind != sound_names::ClipKind::Effect) continue;
+    for (const auto& clip : game::sound_names::AllClips()) {
+        if (clip.kind != game::sound_names::ClipKind::Effect) continue;
         SCOPED_TRACE(clip.name);
         std::string error;
         const auto sound =
             soundgen::WavCodec::Decode(ReadBytes(NonLanguageDir() / (clip.name + ".wav")), error);
         ASSERT_TRUE(sound) << error;
         const soundgen::Levels l = LevelMeter::Measure(*sound);
-        EXPECT_NEAR(l.rmsPeakDb, soundgen::EffectSynth::kLoudnessDb, kLoudnessWindowDb);
+        EXPECT_NEAR(l.loudnessDb, soundgen::EffectSynth::kLoudnessDb, kLoudnessWindowDb);
         EXPECT_LE(l.peakDb, kPeakCeilingDb);
         EXPECT_LT(std::fabs(l.dcOffset), 0.002);
         EXPECT_EQ(sound->samples.front(), 0.0f);
         EXPECT_EQ(sound->samples.back(), 0.0f);
-        EXPECT_LE(LevelMeter::Measure(Tail(*sound, LevelMeter::kWindowSeconds)).rmsDb,
-                  l.rmsPeakDb - kTailBelowLoudnessDb);
+        EXPECT_LE(LevelMeter::Measure(Tail(*sound, LevelMeter::kWindowSeconds)).meanLoudnessDb,
+                  l.loudnessDb - kTailBelowLoudnessDb);
     }
 }
 
@@ -96,18 +96,18 @@ bool MusicLevels::open_ = false;
 
 TEST_F(MusicLevels, EveryTrackSitsUnderTheEffectsUnclippedAndFadesInAndOut) {
     ASSERT_TRUE(open_) << Mix_GetError();
-    for (std::string_view track : sound_names::kMusicTracks) {
+    for (std::string_view track : game::sound_names::kMusicTracks) {
         SCOPED_TRACE(track);
         const Sound music = Decode(NonLanguageDir() / (std::string(track) + ".ogg"));
         ASSERT_FALSE(music.samples.empty()) << Mix_GetError();
         const soundgen::Levels l = LevelMeter::Measure(music);
-        EXPECT_NEAR(l.rmsDb, soundgen::MusicRenderer::kLoudnessDb, kMusicWindowDb);
+        EXPECT_NEAR(l.meanLoudnessDb, soundgen::MusicRenderer::kLoudnessDb, kMusicWindowDb);
         EXPECT_LE(l.peakDb, kPeakCeilingDb);
         EXPECT_LT(std::fabs(l.dcOffset), 0.002);
         // At the game's music volume of 0.5 (-6 dB) the track runs well under the effects, and
         // even its loudest moment stays under them.
-        EXPECT_LE(l.rmsDb - 6.0, soundgen::EffectSynth::kLoudnessDb - 8.0);
-        EXPECT_LE(l.rmsPeakDb - 6.0, soundgen::EffectSynth::kLoudnessDb);
+        EXPECT_LE(l.meanLoudnessDb - 6.0, soundgen::EffectSynth::kLoudnessDb - 8.0);
+        EXPECT_LE(l.loudnessDb - 6.0, soundgen::EffectSynth::kLoudnessDb);
         EXPECT_LE(LevelMeter::Measure(Head(music, 0.002)).peakDb, -50.0);
         EXPECT_LE(LevelMeter::Measure(Tail(music, 0.05)).peakDb, -50.0);
     }

@@ -15,7 +15,7 @@ namespace content_tests {
 namespace {
 
 bool Listed(const NameUse& use) {
-    for (const auto& clip : sound_names::AllClips()) {
+    for (const auto& clip : game::sound_names::AllClips()) {
         if (use.prefix ? clip.name.rfind(use.name, 0) == 0 : clip.name == use.name) return true;
     }
     return false;

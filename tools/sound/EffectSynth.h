@@ -10,7 +10,7 @@ namespace soundgen {
 class EffectSynth {
   public:
     static constexpr int kRate = 22050;
-    static constexpr double kLoudnessDb = -16.0;  // LevelMeter loudness of every effect
+    static constexpr double kLoudnessDb = -16.0;  // loudness (LevelMeter) of every effect
     static constexpr double kFadeInSeconds = 0.002;
     static constexpr double kFadeOutSeconds = 0.03;
 

@@ -25,7 +25,7 @@ constexpr std::array<double, 13> kCoinPitches = {523.25,  587.33,  659.26,  783.
 EffectRecipe Coin(int number) {
     const double pitch = kCoinPitches[static_cast<std::size_t>(number - 1)];
     const double ring = 0.18 - 0.005 * (number - 1);
-    return {sound_names::FamilyMember(sound_names::kCoin, number),
+    return {game::sound_names::FamilyMember(game::sound_names::kCoin, number),
             0.75,
             {
                 {.wave = W::Chime, .start = 0.0, .length = 0.09, .freq = pitch * 2.0 / 3.0, .attack = 0.002, .decay = 0.035, .gain = 0.55},
@@ -38,7 +38,7 @@ EffectRecipe Coin(int number) {
 // A falling piece: a soft downward slide and a small landing plop. The three differ in pitch and
 // speed so that a long fall does not repeat itself.
 EffectRecipe Fall(int index, double from, double slide) {
-    return {sound_names::FamilyMember(sound_names::kBoardFall, index),
+    return {game::sound_names::FamilyMember(game::sound_names::kBoardFall, index),
             0.42,
             {
                 {.wave = W::Sine, .start = 0.0, .length = 0.34, .freq = from, .freqEnd = from / 2.0, .glide = slide, .attack = 0.03, .decay = 0.1, .gain = 1.0},
@@ -51,7 +51,7 @@ EffectRecipe Fall(int index, double from, double slide) {
 std::vector<EffectRecipe> SingleEffects() {
     return {
         // A soft, rounded click: a short wooden tock with a faint tick on top.
-        {std::string(sound_names::kButtonClick),
+        {std::string(game::sound_names::kButtonClick),
          0.12,
          {
              {.wave = W::Sine, .length = 0.11, .freq = 1400, .freqEnd = 1050, .glide = 0.02, .attack = 0.001, .decay = 0.012, .gain = 1.0},
@@ -60,7 +60,7 @@ std::vector<EffectRecipe> SingleEffects() {
          },
          1},
         // An airy whoosh that swells and rises, as a panel slides in.
-        {std::string(sound_names::kPanelAppear),
+        {std::string(game::sound_names::kPanelAppear),
          0.45,
          {
              {.wave = W::Noise, .length = 0.45, .freq = 500, .freqEnd = 2400, .glide = 0.3, .attack = 0.2, .decay = 0.06, .gain = 1.0, .q = 1.4},
@@ -69,7 +69,7 @@ std::vector<EffectRecipe> SingleEffects() {
          },
          11},
         // A bouncy pop upward: something lifted off the panel.
-        {std::string(sound_names::kDragStart),
+        {std::string(game::sound_names::kDragStart),
          0.2,
          {
              {.wave = W::Sine, .length = 0.2, .freq = 280, .freqEnd = 880, .glide = 0.045, .attack = 0.002, .decay = 0.038, .gain = 1.0},
@@ -77,7 +77,7 @@ std::vector<EffectRecipe> SingleEffects() {
          },
          21},
         // A happy sparkle: a quick rising C major arpeggio of bells over a glittering shimmer.
-        {std::string(sound_names::kWear),
+        {std::string(game::sound_names::kWear),
          0.75,
          {
              {.wave = W::Chime, .start = 0.00, .length = 0.5, .freq = 1046.50, .decay = 0.12, .gain = 0.8},
@@ -88,7 +88,7 @@ std::vector<EffectRecipe> SingleEffects() {
          },
          31},
         // Coins poured into a purse: a handful of clinks, a soft cloth thump, then a bright "ding-ding".
-        {std::string(sound_names::kPurchase),
+        {std::string(game::sound_names::kPurchase),
          0.8,
          {
              {.wave = W::Chime, .start = 0.00, .length = 0.12, .freq = 2950, .decay = 0.03, .gain = 0.5},
@@ -103,7 +103,7 @@ std::vector<EffectRecipe> SingleEffects() {
          },
          41},
         // A match-3 piece picked: a light marimba "plip".
-        {std::string(sound_names::kBoardPick),
+        {std::string(game::sound_names::kBoardPick),
          0.2,
          {
              {.wave = W::Marimba, .length = 0.2, .freq = 880, .freqEnd = 990, .glide = 0.02, .attack = 0.001, .decay = 0.035, .gain = 1.0},
@@ -111,7 +111,7 @@ std::vector<EffectRecipe> SingleEffects() {
          },
          51},
         // Pieces bursting: a round "whop" that drops in pitch, with a puff of air.
-        {std::string(sound_names::kBoardWhop),
+        {std::string(game::sound_names::kBoardWhop),
          0.32,
          {
              {.wave = W::Sine, .length = 0.3, .freq = 320, .freqEnd = 95, .glide = 0.14, .attack = 0.004, .decay = 0.09, .gain = 1.0},
@@ -120,7 +120,7 @@ std::vector<EffectRecipe> SingleEffects() {
          },
          61},
         // A piece turning into a line piece: a dry wooden tick.
-        {std::string(sound_names::kBoardTick),
+        {std::string(game::sound_names::kBoardTick),
          0.1,
          {
              {.wave = W::Wood, .length = 0.1, .freq = 1650, .attack = 0.0008, .decay = 0.014, .gain = 1.0},
@@ -128,7 +128,7 @@ std::vector<EffectRecipe> SingleEffects() {
          },
          71},
         // Lightning: a buzzing electric zap that falls away, with crackles and a magic glint.
-        {std::string(sound_names::kBoardElectricZap),
+        {std::string(game::sound_names::kBoardElectricZap),
          0.6,
          {
              {.wave = W::Fm, .length = 0.55, .freq = 330, .freqEnd = 150, .glide = 0.45, .attack = 0.004, .decay = 0.16, .gain = 1.0, .fmRatio = 1.41, .fmIndex = 6.0, .tremoloHz = 38, .tremoloDepth = 0.6},
@@ -138,7 +138,7 @@ std::vector<EffectRecipe> SingleEffects() {
          },
          81},
         // A swap taken back: a gentle "uh-oh", two soft notes a minor third apart, the second sagging.
-        {std::string(sound_names::kBoardWrongMove),
+        {std::string(game::sound_names::kBoardWrongMove),
          0.6,
          {
              {.wave = W::Triangle, .length = 0.17, .freq = 392.00, .attack = 0.012, .decay = 0.12, .gain = 0.9},
@@ -156,7 +156,7 @@ std::vector<EffectRecipe> SingleEffects() {
 
 std::vector<EffectRecipe> AllEffects() {
     std::vector<EffectRecipe> effects = SingleEffects();
-    for (int n = 1; n <= sound_names::kCoin.count; ++n)
+    for (int n = 1; n <= game::sound_names::kCoin.count; ++n)
         effects.push_back(Coin(n));
     effects.push_back(Fall(0, 1100, 0.2));
     effects.push_back(Fall(1, 940, 0.24));

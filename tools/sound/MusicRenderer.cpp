@@ -119,10 +119,7 @@ std::optional<MusicMix> MusicRenderer::Render(const Song& song, std::string& err
     Reverb room(kRate, {});
     room.Process(send, mix.sound.samples);
     RemoveDc(mix.sound.samples);
-    const Levels levels = LevelMeter::Measure(mix.sound);
-    const auto gain = static_cast<float>(std::pow(10.0, (kLoudnessDb - levels.rmsDb) / 20.0));
-    for (float& s : mix.sound.samples)
-        s *= gain;
+    LevelMeter::NormaliseMean(mix.sound, kLoudnessDb);
     SoftLimit(mix.sound.samples);
     FadeEnds(mix.sound.samples);
     return mix;

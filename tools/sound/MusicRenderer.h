@@ -27,7 +27,7 @@ struct MusicMix {
 class MusicRenderer {
   public:
     static constexpr int kRate = 44100;
-    static constexpr double kLoudnessDb = -20.0;  // whole-track RMS of every music track
+    static constexpr double kLoudnessDb = -20.0;  // mean loudness (LevelMeter) of every track
     static constexpr double kPeakCeilingDb = -1.5;
 
     static std::optional<MusicMix> Render(const Song& song, std::string& error);

@@ -20,7 +20,7 @@ Song Fantasyland() {
         "A4:2 C5:1 | F5:2 A5:1 | A5:1 G5:1 F5:1 | D5:3 | D5:1 F5:1 Bb5:1 | Bb5:1 G5:1 E5:1 | F5:3 | r:1 A5:1 "
         "C6:1";
     Song s;
-    s.name = std::string(sound_names::kMusicTracks[0]);
+    s.name = std::string(game::sound_names::kMusicTracks[0]);
     s.bpm = 112;
     s.beatsPerBar = 3;
     s.scale = {5, 7, 9, 0, 2};
@@ -65,7 +65,7 @@ Song RainbowForest() {
         "B4:1 D5:1 G5:1.5 F#5:0.5 | A5:2 F#5:1 D5:1 | E5:1 G5:1 B5:1.5 A5:0.5 | G5:3 E5:1 | "
         "D5:1 G5:1 B5:1.5 A5:0.5 | A5:1 F#5:1 D5:2 | E5:1 G5:1 F#5:1 A5:1 | G5:4";
     Song s;
-    s.name = std::string(sound_names::kMusicTracks[1]);
+    s.name = std::string(game::sound_names::kMusicTracks[1]);
     s.bpm = 96;
     s.beatsPerBar = 4;
     s.scale = {7, 9, 11, 2, 4};
@@ -113,7 +113,7 @@ Song SummerShower() {
         "A5:1 C6:1 E6:1.5 D6:0.5 | D6:1 B5:1 G5:2 | F5:1 A5:1 C6:1.5 A5:0.5 | G5:2 E5:1 G5:1 | "
         "A5:1 C6:1 F6:1.5 E6:0.5 | D6:1 B5:1 G5:1 E5:1 | F5:1 A5:1 G5:1 B5:1 | C6:3 r:1";
     Song s;
-    s.name = std::string(sound_names::kMusicTracks[2]);
+    s.name = std::string(game::sound_names::kMusicTracks[2]);
     s.bpm = 100;
     s.beatsPerBar = 4;
     s.swing = 0.6;

@@ -46,8 +46,8 @@ bool WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t
 
 void PrintLevels(const std::string& file, const Sound& s, std::size_t bytes) {
     const Levels l = LevelMeter::Measure(s);
-    std::printf("| %-26s | %6.3f | %7.2f | %7.2f | %6.2f | %+.5f | %7zu |\n", file.c_str(), s.seconds(),
-                l.rmsPeakDb, l.rmsDb, l.peakDb, l.dcOffset, bytes);
+    std::printf("| %-26s | %6.3f | %7.2f | %7.2f | %7.2f | %6.2f | %+.5f | %7zu |\n", file.c_str(),
+                s.seconds(), l.loudnessDb, l.meanLoudnessDb, l.rmsDb, l.peakDb, l.dcOffset, bytes);
 }
 
 bool MakeEffects(const Options& o) {
@@ -105,8 +105,8 @@ int main(int argc, char** argv) {
                      ec.message().c_str());
         return 1;
     }
-    std::printf("| %-26s | %6s | %7s | %7s | %6s | %8s | %7s |\n", "clip", "s", "loud dB", "RMS dB", "peak",
-                "DC", "bytes");
+    std::printf("| %-26s | %6s | %7s | %7s | %7s | %6s | %8s | %7s |\n", "clip", "s", "loud dB", "mean dB",
+                "RMS dB", "peak", "DC", "bytes");
     const bool effects = MakeEffects(o);
     const bool music = MakeMusic(o);
     return effects && music ? 0 : 1;
