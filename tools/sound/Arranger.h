@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Instrument.h"
+#include "InstrumentPlayer.h"
 #include "Song.h"
 
 namespace soundgen {

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "Arranger.h"
-#include "Instrument.h"
+#include "InstrumentPlayer.h"
 #include "LevelMeter.h"
 #include "Noise.h"
 #include "Reverb.h"

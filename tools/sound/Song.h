@@ -6,7 +6,7 @@
 
 namespace soundgen {
 
-// The instruments the music is played on, all synthesised (see Instrument.cpp).
+// The instruments the music is played on, all synthesised (see InstrumentPlayer.cpp).
 enum class Instrument {
     Celesta,
     Glockenspiel,

@@ -84,7 +84,9 @@ Song RainbowForest() {
          "B5:3 G5:1 | E5:2 G5:2 | D5:2 B4:1 D5:1 | F#5:2 A5:2 | G5:3 E5:1 | E5:1 G5:1 C6:2 | C6:2 A5:2 | "
          "A5:2 F#5:1 D5:1",
          ""},
-        {"A2", aChords, aMelody, ""},
+        // The last time through, a flute sings a slower line above the tune.
+        {"A2", aChords, aMelody,
+         "r:2 D6:2 | D6:2 A5:2 | B5:2 G5:2 | C6:2 E6:2 | D6:4 | A5:2 F#5:2 | G5:2 A5:2 | B5:4"},
         {"outro", "C:2 D:2 | G:4", "E5:1 G5:1 F#5:1 A5:1 | G5:4", ""},
     };
     s.form = {"intro", "A", "B", "C", "A2", "outro"};
@@ -93,7 +95,7 @@ Song RainbowForest() {
     s.parts = {
         {.name = "marimba", .instrument = I::Marimba, .pan = 0.1, .reverb = 0.25, .sections = {"A", "B", "A2", "outro"}},
         {.name = "flute", .instrument = I::Flute, .pan = -0.1, .reverb = 0.35, .sections = {"intro", "C"}},
-        {.name = "flute low", .instrument = I::Flute, .levelDb = -7, .pan = -0.2, .reverb = 0.35, .transpose = -12, .sections = {"A2"}},
+        {.name = "flute counter", .instrument = I::Flute, .pattern = P::Counter, .levelDb = -5, .pan = -0.25, .reverb = 0.4, .sections = {"A2"}},
         {.name = "guitar", .instrument = I::Guitar, .pattern = P::Arpeggio, .levelDb = -6, .pan = -0.35, .reverb = 0.25, .octave = 3, .step = 0.5, .rhythm = "xxxxxxxx"},
         {.name = "strings", .instrument = I::Strings, .pattern = P::Pad, .levelDb = -11, .pan = 0.25, .reverb = 0.5, .octave = 4, .sections = {"B", "C", "A2"}},
         {.name = "bass", .instrument = I::Bass, .pattern = P::BassLine, .levelDb = -6, .reverb = 0.1, .octave = 2, .step = 0.5, .rhythm = "R---5---R---5-8-"},

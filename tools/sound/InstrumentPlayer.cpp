@@ -1,4 +1,4 @@
-#include "Instrument.h"
+#include "InstrumentPlayer.h"
 
 #include <algorithm>
 #include <cmath>
