@@ -49,7 +49,8 @@ struct StringSpec {
     double damping;      // seconds after the note is let go before it is damped; < 0: rings freely
 };
 
-constexpr StringSpec kHarp{3.2, 0.25, 0.6};
+constexpr double kPluckPoint = 0.3;  // where along the string it is plucked, as a fraction
+constexpr StringSpec kHarp{3.2, 0.18, 0.6};
 constexpr StringSpec kGuitar{2.4, 0.3, 0.25};
 constexpr StringSpec kUkulele{1.3, 0.4, 0.05};
 
@@ -96,19 +97,22 @@ void PlayString(const StringSpec& spec, const NoteEvent& n, int rate, std::vecto
     const double loss = std::pow(10.0, -3.0 / (ring * n.freq)) / std::cos(std::numbers::pi * n.freq / rate);
     const double dampedLoss = std::pow(10.0, -3.0 / (0.08 * n.freq));
 
-    // The pluck: a burst of noise one period long, softened by two low-passes and freed of DC.
+    // The pluck: the string's shape when the finger lets go (a triangle peaking near one end),
+    // roughened by a little softened noise, one period long and freed of DC.
     const auto period = static_cast<std::size_t>(delay + 0.5);
     std::vector<double> pluck(period);
     double smooth1 = 0, smooth2 = 0, mean = 0;
-    for (double& s : pluck) {
+    for (std::size_t i = 0; i < period; ++i) {
+        const double x = static_cast<double>(i) / static_cast<double>(period);
+        const double shape = x < kPluckPoint ? x / kPluckPoint : (1.0 - x) / (1.0 - kPluckPoint);
         smooth1 += spec.brightness * (noise.Bipolar() - smooth1);
         smooth2 += spec.brightness * (smooth1 - smooth2);
-        s = smooth2;
-        mean += s;
+        pluck[i] = shape + spec.brightness * 2.0 * smooth2;
+        mean += pluck[i];
     }
     mean /= static_cast<double>(period);
-    for (double& s : pluck)
-        s = (s - mean) * 2.5;
+    for (double& v : pluck)
+        v = (v - mean) * 1.2;
 
     const std::size_t first = IndexOf(n.start, rate);
     const double maxSeconds =
@@ -140,11 +144,12 @@ void PlayString(const StringSpec& spec, const NoteEvent& n, int rate, std::vecto
 void PlayElectricPiano(const NoteEvent& n, int rate, std::vector<float>& out) {
     const double decay = 1.6 * std::pow(440.0 / n.freq, 0.3);
     const std::size_t first = IndexOf(n.start, rate);
-    const std::size_t frames = IndexOf(n.length + 0.4, rate);
+    const std::size_t frames = IndexOf(n.length + 0.5, rate);
     for (std::size_t i = 0; i < frames && first + i < out.size(); ++i) {
         const double t = static_cast<double>(i) / rate;
         double env = SmoothRise(t, 0.002) * std::exp(-t / decay);
         if (t > n.length) env *= std::exp(-(t - n.length) / 0.08);
+        env *= std::min(1.0, static_cast<double>(frames - i) / (0.01 * rate));
         const double index = 0.3 + 1.6 * std::exp(-t / 0.3);
         const double body = std::sin(kTwoPi * n.freq * t + index * std::sin(kTwoPi * n.freq * t));
         const double tine = 0.15 * std::exp(-t / 0.025) * std::sin(kTwoPi * n.freq * 7.0 * t);
