@@ -67,6 +67,30 @@ TEST(EffectLevels, EveryEffectIsAtTheOneLoudnessUnclippedAndStartsAndEndsOnSilen
     }
 }
 
+// The pitch a clip rings at, from how often its ring (0.1 s to 0.3 s in) crosses zero.
+double RingPitch(const Sound& s) {
+    const auto from = static_cast<std::size_t>(0.1 * s.rate), to = static_cast<std::size_t>(0.3 * s.rate);
+    int crossings = 0;
+    for (std::size_t i = from + 1; i < to && i < s.samples.size(); ++i) {
+        if ((s.samples[i - 1] < 0) != (s.samples[i] < 0)) ++crossings;
+    }
+    return crossings / 2.0 / (static_cast<double>(to - from) / s.rate);
+}
+
+TEST(EffectLevels, TheCoinsRiseStepByStep) {
+    const auto& coin = game::sound_names::kCoin;
+    double last = 0;
+    for (int n = coin.first; n < coin.first + coin.count; ++n) {
+        const std::string name = game::sound_names::FamilyMember(coin, n);
+        std::string error;
+        const auto sound = soundgen::WavCodec::Decode(ReadBytes(NonLanguageDir() / (name + ".wav")), error);
+        ASSERT_TRUE(sound) << name << ": " << error;
+        const double pitch = RingPitch(*sound);
+        EXPECT_GT(pitch, last * 1.08) << name << " rings at " << pitch << " Hz, not above the coin before";
+        last = pitch;
+    }
+}
+
 // Music decoded by SDL_mixer into the format the game plays it in.
 class MusicLevels : public ::testing::Test {
   protected:
