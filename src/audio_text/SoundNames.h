@@ -10,9 +10,11 @@
 // name is its file name without extension, compared exactly.
 //
 // Game code plays a clip either by one of these constants or by a literal passed straight to the
-// sound service (`AudioController::Play("btn_1")`, `AudioController::Play("Coin_" + ...)`): the
-// content tests read this list and scan the game's sources for such literals, so a clip that is
-// renamed, missing or played without being listed here fails the build.
+// sound service (`AudioController::Play("btn_1")`, `AudioController::Play("Coin_" + ...)`); track
+// names are "music_..." literals or kMusicTracks; scene and template files name a clip by its path
+// ("Sounds/NonLanguage/whopSound"). The content tests read this list and scan the game's sources
+// and content for such names, so a clip that is renamed, missing or played without being listed
+// here fails the build.
 namespace game::sound_names {
 
 enum class ClipKind {

@@ -69,6 +69,8 @@ TEST_F(SoundNameScanFixture, FindsNamesPassedToTheSoundServiceAndClipPathsInCont
           "AudioController::IsSoundPlaying(std::string(\"music_\") + name);\n");
     Write("economy/Board.json", R"({"clip": "Sounds/NonLanguage/whopSound", "other": "Textures/Sounds"})");
     Write("economy/Animator.cpp", "animator.Play(\"Idle\"); AudioController::Play(name);\n");
+    Write("economy/Music.h",
+          "std::vector<std::string> list_Music = {\"music_Fantasyland\", \"music_Rainbow\"};\n");
     Write("platform/audio/Mixer.cpp", "AudioController::Play(\"engine_test_tone\");\n");
 
     const auto uses = ScanSoundNames(root_, {"platform"});
@@ -79,7 +81,8 @@ TEST_F(SoundNameScanFixture, FindsNamesPassedToTheSoundServiceAndClipPathsInCont
     const std::set<std::tuple<std::string, std::string, int, bool>> expected = {
         {"Wallet.cpp", "purchase_2", 2, false}, {"Wallet.cpp", "btn_9", 3, false},
         {"Superchance.cpp", "Coin_", 1, true},  {"Superchance.cpp", "music_", 2, true},
-        {"Board.json", "whopSound", 1, false},
+        {"Board.json", "whopSound", 1, false},  {"Music.h", "music_Fantasyland", 1, false},
+        {"Music.h", "music_Rainbow", 1, false},
     };
     EXPECT_EQ(found, expected);
 }

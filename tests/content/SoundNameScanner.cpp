@@ -15,6 +15,12 @@ const std::regex& ServiceCall() {
     return r;
 }
 
+// Track names are kept in lists before they are played, so every "music_..." literal counts.
+const std::regex& TrackName() {
+    static const std::regex r(R"re("(music_[A-Za-z0-9_]+)"(?!\s*\+))re");
+    return r;
+}
+
 const std::regex& ClipPath() {
     static const std::regex r(R"re("Sounds/(?:NonLanguage|Multilanguage/Russian)/([^"\\/]+)")re");
     return r;
@@ -29,9 +35,11 @@ void ScanText(const std::filesystem::path& file, const std::string& text, std::v
          it != std::sregex_iterator(); ++it) {
         out.push_back({file, LineOf(text, it->position(0)), (*it)[1].str(), (*it)[2].matched});
     }
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), ClipPath()); it != std::sregex_iterator();
-         ++it) {
-        out.push_back({file, LineOf(text, it->position(0)), (*it)[1].str(), false});
+    for (const std::regex* r : {&TrackName(), &ClipPath()}) {
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), *r); it != std::sregex_iterator();
+             ++it) {
+            out.push_back({file, LineOf(text, it->position(0)), (*it)[1].str(), false});
+        }
     }
 }
 
