@@ -58,11 +58,12 @@ struct MusicDeleter {
     void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
 };
 
-// The clip files of one folder, by name: name -> file names with that stem.
+// The clip files of one folder and its subfolders (the sound service loads them all), by name:
+// name -> file names with that stem.
 std::map<std::string, std::vector<std::filesystem::path>> ClipFiles(const std::filesystem::path& dir) {
     std::map<std::string, std::vector<std::filesystem::path>> files;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir, ec)) {
         const std::string ext = entry.path().extension().string();
         if (entry.is_regular_file() && (ext == ".wav" || ext == ".ogg")) {
             files[entry.path().stem().string()].push_back(entry.path());
