@@ -1,0 +1,131 @@
+#include "ArtGenerator.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <system_error>
+
+#include "BackgroundPainter.h"
+#include "Style.h"
+#include "SvgWriter.h"
+#include "Wardrobe.h"
+
+namespace art {
+
+namespace {
+
+// The camera sees 10 units from bottom to top; the widest phones show about 21:9 of it across.
+constexpr double kViewHalfHeight = 5.0;
+constexpr double kWidestViewHalfWidth = kViewHalfHeight * 21.0 / 9.0;
+// Up and down the camera drifts little, so that the character standing in the scene stays whole.
+constexpr double kMostDriftY = 0.6;
+
+std::string Dump(const nlohmann::ordered_json& j) {
+    return j.dump(2) + "\n";
+}
+
+nlohmann::ordered_json KindsTable(const ArtData& data) {
+    nlohmann::ordered_json kinds = nlohmann::ordered_json::array();
+    for (const KindSpec& k : data.kinds) {
+        nlohmann::ordered_json entry{{"kind", k.name}, {"decType", k.decType}, {"orderInLayer", k.order}};
+        if (k.backOrder) entry["backOrder"] = *k.backOrder;
+        entry["anchor"] = k.anchor;
+        kinds.push_back(entry);
+    }
+    return kinds;
+}
+
+nlohmann::ordered_json ClashTable(const ArtData& data) {
+    nlohmann::ordered_json rules = nlohmann::ordered_json::array();
+    for (const ClashRule& r : data.clashRules)
+        rules.push_back({{"decOfCorrectDropped", r.kind}, {"list_ToRemove", r.removes}});
+    return rules;
+}
+
+std::string BackgroundFile(const BackgroundSpec& bg) {
+    return fmt::format("Backgrounds/{}/Background_{}.svg", bg.scene, bg.name);
+}
+
+void AddBackgrounds(const ArtData& data, ArtFiles& files) {
+    nlohmann::ordered_json table = nlohmann::ordered_json::array();
+    for (const BackgroundSpec& bg : data.backgrounds) {
+        const Box frame = Box::FromCorners({-bg.width / 2, -bg.height / 2}, {bg.width / 2, bg.height / 2});
+        SvgWriter writer(frame, style::kPixelsPerUnit);
+        writer.Add(BackgroundPainter::Paint(bg, data.palette));
+        const std::string file = BackgroundFile(bg);
+        files[file] = writer.Document();
+        // The camera may drift as far as keeps the widest view inside the picture.
+        const double driftX = std::max(0.0, std::floor((bg.width / 2 - kWidestViewHalfWidth) * 10) / 10);
+        const double driftY = std::clamp(bg.height / 2 - kViewHalfHeight, 0.0, kMostDriftY);
+        table.push_back({{"scene", bg.scene},
+                         {"name", bg.name},
+                         {"sprite", "Art/" + file.substr(0, file.size() - 4)},
+                         {"size", {writer.width(), writer.height()}},
+                         {"pivot", {0.5, 0.5}},
+                         {"position", {0, 0}},
+                         {"maxLeft", -driftX},
+                         {"maxRight", driftX},
+                         {"maxTop", driftY},
+                         {"maxBottom", -driftY}});
+    }
+    files["backgrounds.json"] = Dump({{"pixelsPerUnit", style::kPixelsPerUnit}, {"backgrounds", table}});
+}
+
+}  // namespace
+
+ArtFiles GenerateArt(const ArtData& data) {
+    ArtFiles files;
+    nlohmann::ordered_json characters = nlohmann::ordered_json::array();
+    for (const CharacterSpec& character : data.characters) {
+        const Wardrobe wardrobe(data, character);
+        wardrobe.AddFiles(files);
+        characters.push_back(wardrobe.Table());
+    }
+    files["wardrobe.json"] = Dump({{"pixelsPerUnit", style::kPixelsPerUnit},
+                                   {"bodyOrder", data.bodyOrder},
+                                   {"kinds", KindsTable(data)},
+                                   {"clashRules", ClashTable(data)},
+                                   {"characters", characters}});
+    AddBackgrounds(data, files);
+    return files;
+}
+
+std::string WriteArt(const ArtFiles& files, const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) return fmt::format("cannot create {}: {}", folder.string(), ec.message());
+    std::set<fs::path> wanted;
+    for (const auto& [name, content] : files) {
+        const fs::path path = folder / name;
+        wanted.insert(path.lexically_normal());
+        fs::create_directories(path.parent_path(), ec);
+        std::ofstream out(path, std::ios::binary);
+        out << content;
+        if (!out) return fmt::format("cannot write {}", path.string());
+    }
+    std::vector<fs::path> stale;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, ec)) {
+        if (entry.is_regular_file() && !wanted.contains(entry.path().lexically_normal()))
+            stale.push_back(entry.path());
+    }
+    for (const fs::path& p : stale)
+        fs::remove(p, ec);
+    // Folders left empty by removed art go too.
+    for (bool removed = true; removed;) {
+        removed = false;
+        for (const auto& entry : fs::recursive_directory_iterator(folder, ec)) {
+            if (entry.is_directory() && fs::is_empty(entry.path())) {
+                fs::remove(entry.path(), ec);
+                removed = true;
+                break;
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace art
