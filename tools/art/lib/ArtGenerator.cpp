@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <system_error>
 
@@ -23,8 +24,20 @@ constexpr double kWidestViewHalfWidth = kViewHalfHeight * 21.0 / 9.0;
 // Up and down the camera drifts little, so that the character standing in the scene stays whole.
 constexpr double kMostDriftY = 0.6;
 
+// Indented JSON with short lists of plain values (sizes, points, kinds) kept on one line.
 std::string Dump(const nlohmann::ordered_json& j) {
-    return j.dump(2) + "\n";
+    static const std::regex shortList(R"(\[\s+([^\[\]\{\}]*?)\s+\])");
+    static const std::regex spaces(R"(,\s+)");
+    const std::string text = j.dump(2);
+    std::string out;
+    auto last = text.cbegin();
+    for (std::sregex_iterator it(text.begin(), text.end(), shortList), end; it != end; ++it) {
+        out.append(last, (*it)[0].first);
+        out += "[" + std::regex_replace((*it)[1].str(), spaces, ", ") + "]";
+        last = (*it)[0].second;
+    }
+    out.append(last, text.cend());
+    return out + "\n";
 }
 
 nlohmann::ordered_json KindsTable(const ArtData& data) {
@@ -57,24 +70,28 @@ void AddBackgrounds(const ArtData& data, ArtFiles& files) {
         writer.Add(BackgroundPainter::Paint(bg, data.palette));
         const std::string file = BackgroundFile(bg);
         files[file] = writer.Document();
-        // The camera may drift as far as keeps the widest view inside the picture.
-        const double driftX = std::max(0.0, std::floor((bg.width / 2 - kWidestViewHalfWidth) * 10) / 10);
-        const double driftY = std::clamp(bg.height / 2 - kViewHalfHeight, 0.0, kMostDriftY);
+        const Drift drift = DriftOf(bg);
         table.push_back({{"scene", bg.scene},
                          {"name", bg.name},
                          {"sprite", "Art/" + file.substr(0, file.size() - 4)},
                          {"size", {writer.width(), writer.height()}},
                          {"pivot", {0.5, 0.5}},
                          {"position", {0, 0}},
-                         {"maxLeft", -driftX},
-                         {"maxRight", driftX},
-                         {"maxTop", driftY},
-                         {"maxBottom", -driftY}});
+                         {"maxLeft", -drift.x},
+                         {"maxRight", drift.x},
+                         {"maxTop", drift.y},
+                         {"maxBottom", -drift.y}});
     }
-    files["backgrounds.json"] = Dump({{"pixelsPerUnit", style::kPixelsPerUnit}, {"backgrounds", table}});
+    files["backgrounds.json"] =
+        Dump({{"pixelsPerUnit", static_cast<int>(style::kPixelsPerUnit)}, {"backgrounds", table}});
 }
 
 }  // namespace
+
+Drift DriftOf(const BackgroundSpec& bg) {
+    return {std::max(0.0, std::floor((bg.width / 2 - kWidestViewHalfWidth) * 10) / 10),
+            std::clamp(bg.height / 2 - kViewHalfHeight, 0.0, kMostDriftY)};
+}
 
 ArtFiles GenerateArt(const ArtData& data) {
     ArtFiles files;
@@ -84,7 +101,7 @@ ArtFiles GenerateArt(const ArtData& data) {
         wardrobe.AddFiles(files);
         characters.push_back(wardrobe.Table());
     }
-    files["wardrobe.json"] = Dump({{"pixelsPerUnit", style::kPixelsPerUnit},
+    files["wardrobe.json"] = Dump({{"pixelsPerUnit", static_cast<int>(style::kPixelsPerUnit)},
                                    {"bodyOrder", data.bodyOrder},
                                    {"kinds", KindsTable(data)},
                                    {"clashRules", ClashTable(data)},

@@ -222,8 +222,8 @@ ItemArt Jumpsuit(const Body& b, const Look& look) {
 // A dinosaur tail reaching out behind the right leg, with spikes along its top.
 void AddTail(ItemArt& art, const Body& b, const Look& look) {
     const BodyShape& s = b.shape();
-    const Vec2 root{0.25, s.crotchY + 0.15};
-    const Vec2 tip = root + Vec2{1.5, -1.05};
+    const Vec2 root{0.3, s.crotchY};
+    const Vec2 tip = root + Vec2{1.75, -0.8};
     const Vec2 top = root + Vec2{0.3, 0.2};
     const Vec2 normal = (tip - top).Normalised().Perpendicular();
     for (double t : {0.2, 0.45, 0.7}) {

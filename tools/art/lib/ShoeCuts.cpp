@@ -135,11 +135,14 @@ ItemArt Slippers(const Body& b, const Look& look) {
     const Vec2 foot = b.Foot();
     ItemArt art;
     const Vec2 centre{foot.x + 0.04, s.footHeight * 0.55};
+    // Long bunny ears, or round bear ears with the variant "bear".
+    const bool bear = look.variant() == "bear";
     for (double dx : {-0.08, 0.1}) {
-        AddPair(art.front,
-                look.Cloth(Outline::Ellipse(centre + Vec2{dx, s.footHeight + 0.2}, 0.08, 0.2), look.Main()));
-        AddPair(art.front, look.Trim(Outline::Ellipse(centre + Vec2{dx, s.footHeight + 0.2}, 0.035, 0.13),
-                                     look.Second()));
+        const Vec2 at = centre + Vec2{dx * (bear ? 1.6 : 1.0), s.footHeight + (bear ? 0.06 : 0.2)};
+        const double rx = bear ? 0.1 : 0.08;
+        const double ry = bear ? 0.1 : 0.2;
+        AddPair(art.front, look.Cloth(Outline::Ellipse(at, rx, ry), look.Main()));
+        AddPair(art.front, look.Trim(Outline::Ellipse(at, rx * 0.45, ry * 0.65), look.Second()));
     }
     AddPair(art.front, look.Cloth(Outline::Ellipse(centre, s.footLength * 0.62 + kShoeEase,
                                                    s.footHeight * 0.75 + 0.06, 10),

@@ -72,12 +72,15 @@ const Anchor& AnchorNamed(const std::string& name) {
     return kAnchors[0];
 }
 
-double Round(double v, double step = 0.001) {
-    return std::round(v / step) * step;
+// Rounded to `places` decimals; dividing by a power of ten gives the double that prints shortest.
+double Round(double v, int places = 3) {
+    const double scale = std::pow(10.0, places);
+    const double r = std::round(v * scale) / scale;
+    return r == 0 ? 0.0 : r;
 }
 
-nlohmann::ordered_json Point(Vec2 p, double step = 0.001) {
-    return {Round(p.x, step), Round(p.y, step)};
+nlohmann::ordered_json Point(Vec2 p, int places = 3) {
+    return {Round(p.x, places), Round(p.y, places)};
 }
 
 std::string Svg(const Drawing& d, const Box& frame) {
@@ -164,7 +167,7 @@ nlohmann::ordered_json Wardrobe::SpriteEntry(const std::string& object, const st
         {"sprite", Resource(file)},
         {"size",
          {std::lround(f.Width() * style::kPixelsPerUnit), std::lround(f.Height() * style::kPixelsPerUnit)}},
-        {"pivot", Point(pivot, 0.0001)},
+        {"pivot", Point(pivot, 4)},
         {"localPosition", {0, 0}},
         {"sortingOrder", order}};
 }
@@ -228,13 +231,13 @@ nlohmann::ordered_json Wardrobe::Table() const {
         {"displayName", character_.displayName},
         {"scene", character_.scene},
         {"templateFolder", "Clothes/" + character_.name},
-        {"height", Round(bounds.top, 0.01)},
+        {"height", Round(bounds.top, 2)},
         {"body",
          {{"object", "Body"},
           {"sprite", Resource(BodyFile(character_))},
           {"size",
            {std::lround(f.Width() * style::kPixelsPerUnit), std::lround(f.Height() * style::kPixelsPerUnit)}},
-          {"pivot", Point({-f.left / f.Width(), -f.bottom / f.Height()}, 0.0001)},
+          {"pivot", Point({-f.left / f.Width(), -f.bottom / f.Height()}, 4)},
           {"sortingOrder", data_.bodyOrder}}},
         {"kinds", character_.kinds},
         {"slots", slots},

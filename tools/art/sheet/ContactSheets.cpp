@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ArtGenerator.h"
 #include "Label.h"
 #include "Stage.h"
 
