@@ -15,6 +15,10 @@ struct Damage {
     const char* expected;  // part of the error line
 };
 
+void PrintTo(const Damage& d, std::ostream* os) {
+    *os << d.name;
+}
+
 class DamagedData : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedData, IsRefusedWithALineNamingTheFault) {

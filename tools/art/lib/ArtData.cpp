@@ -174,7 +174,8 @@ class Reader {
                                                                   {"eyeRadiusY", &s.eyeRadiusY}};
         for (const auto& [key, target] : fields)
             *target = GetOr<double>(j, key, *target);
-        for (const auto& [key, value] : j.items()) {
+        for (const auto& entry : j.items()) {
+            const std::string key = entry.key();
             const bool known =
                 std::any_of(fields.begin(), fields.end(), [&](const auto& f) { return key == f.first; });
             if (!known) throw DataError(fmt::format("unknown body measurement \"{}\"", key));

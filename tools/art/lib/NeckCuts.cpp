@@ -53,19 +53,21 @@ ItemArt BowTie(const Body& b, const Look& look) {
 
 ItemArt Necklace(const Body& b, const Look& look) {
     const BodyShape& s = b.shape();
-    const Vec2 left{-(s.neckHalfWidth + 0.08), Base(b) + 0.02};
-    const Vec2 low{0, Base(b) - 0.42};
+    // Beads evenly along the lower part of an oval hung from the neck.
+    const Vec2 centre{0, Base(b) + 0.1};
+    const double rx = s.neckHalfWidth + 0.12;
+    const double ry = 0.5;
     ItemArt art;
     const int beads = 9;
     for (int i = 0; i < beads; ++i) {
-        const double t = static_cast<double>(i) / (beads - 1);
-        const double x = left.x * (1 - 2 * t);
-        const double y = low.y + (left.y - low.y) * std::pow(std::abs(1 - 2 * t), 1.6);
-        art.front.Add(look.Trim(Outline::Circle({x, y}, 0.065), i % 2 == 0 ? look.Main() : look.Second()));
+        const double a = 200.0 + 140.0 * i / (beads - 1);
+        const Vec2 d = FromAngle(a);
+        art.front.Add(look.Trim(Outline::Circle(centre + Vec2{d.x * rx, d.y * ry}, 0.065),
+                                i % 2 == 0 ? look.Main() : look.Second()));
     }
-    art.front.Add(
-        look.Trim(motif::Emblem(look.variant().empty() ? "heart" : look.variant(), low - Vec2{0, 0.16}, 0.16),
-                  look.Detail()));
+    art.front.Add(look.Trim(
+        motif::Emblem(look.variant().empty() ? "heart" : look.variant(), centre - Vec2{0, ry + 0.17}, 0.16),
+        look.Detail()));
     return art;
 }
 

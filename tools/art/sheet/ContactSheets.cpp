@@ -14,7 +14,7 @@ namespace art::sheet {
 namespace {
 
 constexpr SDL_Color kPaper{246, 241, 236, 255};
-constexpr SDL_Color kCell{255, 255, 255, 255};
+constexpr SDL_Color kCellColour{255, 255, 255, 255};
 constexpr SDL_Color kText{74, 44, 64, 255};
 constexpr SDL_Color kSampleTint{120, 200, 255, 255};
 
@@ -73,7 +73,7 @@ SurfacePtr ContactSheets::Outfits(const CharacterRef& character) {
                 16, 12, kText);
     for (std::size_t i = 0; i < outfits.size(); ++i) {
         const int x = 10 + static_cast<int>(i) * kCellW;
-        FillRect(sheet.get(), x + 4, kTop, kCellW - 8, kCellH, kCell);
+        FillRect(sheet.get(), x + 4, kTop, kCellW - 8, kCellH, kCellColour);
         Stage stage(sheet.get(), {x + kCellW / 2.0, kTop + kCellH - 30.0}, kScale, resources_);
         std::vector<const ItemRef*> items;
         for (const std::string& name : outfits[i]) {
@@ -134,7 +134,7 @@ SurfacePtr ContactSheets::Items(const CharacterRef& character) {
             for (int cell = 0; cell < 3; ++cell) {
                 const int cx = x + cell * kCell;
                 FillRect(sheet.get(), cx + 2, y, kCell - 4, kCell,
-                         kPaper.r == 0 ? kPaper : SDL_Color{255, 255, 255, 255});
+                         kCellColour);
                 const Vec2 centre = canvas.Centre();
                 Stage stage(sheet.get(),
                             {cx + kCell / 2.0 - centre.x * scale, y + kCell / 2.0 + centre.y * scale}, scale,
@@ -176,7 +176,7 @@ SurfacePtr ContactSheets::Slots() {
     for (std::size_t i = 0; i < table_.characters.size(); ++i) {
         const CharacterRef& c = table_.characters[i];
         const int x = 10 + static_cast<int>(i) * kCellW;
-        FillRect(sheet.get(), x + 4, kTop, kCellW - 8, kCellH, kCell);
+        FillRect(sheet.get(), x + 4, kTop, kCellW - 8, kCellH, kCellColour);
         const Vec2 origin{x + kCellW / 2.0, kTop + kCellH - 40.0};
         Stage stage(sheet.get(), origin, kScale, resources_);
         stage.AddCharacter(c, {}, {0, 0});
