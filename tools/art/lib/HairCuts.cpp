@@ -148,7 +148,6 @@ void AddTie(Drawing& d, const Look& look, Vec2 at, double radius) {
 }
 
 ItemArt Bob(const Body& b, const Look& look) {
-    const BodyShape& s = b.shape();
     const double bottom = b.ChinY() + 0.2;
     ItemArt art;
     art.back.Add(look.Cloth(BackMass(b, bottom, 0.22), look.Main()));
@@ -159,7 +158,6 @@ ItemArt Bob(const Body& b, const Look& look) {
         const Vec2 clip = b.HeadPoint(35, 0.0);
         art.front.Add(look.Trim(motif::Emblem(look.variant(), clip, 0.2), look.Second()));
     }
-    (void)s;
     return art;
 }
 

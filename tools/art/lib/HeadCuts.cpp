@@ -156,7 +156,6 @@ ItemArt Bow(const Body& b, const Look& look) {
 }
 
 ItemArt Ears(const Body& b, const Look& look) {
-    const BodyShape& s = b.shape();
     ItemArt art;
     const std::string& animal = look.variant();
     for (double side : {-1.0, 1.0}) {
@@ -187,7 +186,6 @@ ItemArt Ears(const Body& b, const Look& look) {
                                 {b.HeadPoint(55, 0.08), true},
                                 {b.HeadPoint(10, 0.06), false}}),
                  look.Main(), 0.1);
-    (void)s;
     return art;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Motifs.h"
 #include "Polygon.h"
 
 namespace art {
@@ -12,24 +13,6 @@ namespace {
 constexpr double kStripeFill = 0.5;
 constexpr double kMotifSize = 0.24;
 constexpr double kEdgeClearance = 0.02;
-
-Outline Star(Vec2 centre, double radius) {
-    std::vector<Vec2> points;
-    for (int i = 0; i < 10; ++i) {
-        const double r = i % 2 == 0 ? radius : radius * 0.45;
-        points.push_back(centre + FromAngle(90.0 + 36.0 * i, r));
-    }
-    return Outline::Polygon(points);
-}
-
-Outline Heart(Vec2 c, double r) {
-    return Outline::Closed({{{c.x, c.y + r * 0.45}, false},
-                            {{c.x + r * 0.5, c.y + r * 0.95}, true},
-                            {{c.x + r * 1.0, c.y + r * 0.45}, true},
-                            {{c.x, c.y - r * 0.95}, false},
-                            {{c.x - r * 1.0, c.y + r * 0.45}, true},
-                            {{c.x - r * 0.5, c.y + r * 0.95}, true}});
-}
 
 }  // namespace
 
@@ -103,9 +86,9 @@ std::vector<Shape> PatternPainter::Motif(PatternKind kind, Vec2 centre, double s
         case PatternKind::Dots:
             return {Shape::Filled(Outline::Circle(centre, size * 0.8), pattern.colour)};
         case PatternKind::Stars:
-            return {Shape::Filled(Star(centre, size), pattern.colour)};
+            return {Shape::Filled(motif::Star(centre, size), pattern.colour)};
         case PatternKind::Hearts:
-            return {Shape::Filled(Heart(centre, size * 0.85), pattern.colour)};
+            return {Shape::Filled(motif::Heart(centre, size * 0.85), pattern.colour)};
         case PatternKind::Flowers: {
             std::vector<Shape> petals;
             for (int i = 0; i < 5; ++i) {

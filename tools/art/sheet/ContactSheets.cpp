@@ -91,21 +91,54 @@ SurfacePtr ContactSheets::Outfits(const CharacterRef& character) {
     return sheet;
 }
 
+namespace {
+
+constexpr int kItemCell = 124;
+
+}  // namespace
+
+// One item's block on the items sheet: its worn look, tintable look, tinted look and icon.
+void ContactSheets::ItemBlock(SDL_Surface* sheet, const ItemRef& item, int x, int y) {
+    // Every item of a kind shares its canvas, so one scale fits the whole row.
+    const Box canvas = SpriteBox(item.img.front(), {0, 0});
+    const double scale = (kItemCell - 10) / std::max(canvas.Width(), canvas.Height());
+    const struct {
+        const std::vector<SpriteRef>* sprites;
+        SDL_Color tint;
+    } looks[] = {{&item.img, {255, 255, 255, 255}},
+                 {&item.imgEditable, {255, 255, 255, 255}},
+                 {&item.imgEditable, kSampleTint}};
+    for (int cell = 0; cell < 3; ++cell) {
+        const int cx = x + cell * kItemCell;
+        FillRect(sheet, cx + 2, y, kItemCell - 4, kItemCell, kCellColour);
+        const Vec2 centre = canvas.Centre();
+        Stage stage(sheet, {cx + kItemCell / 2.0 - centre.x * scale, y + kItemCell / 2.0 + centre.y * scale},
+                    scale, resources_);
+        for (const SpriteRef& s : *looks[cell].sprites)
+            stage.Add(s, {0, 0}, s.sortingOrder, 1, looks[cell].tint);
+        Draw(stage);
+    }
+    const int ix = x + 3 * kItemCell;
+    FillRect(sheet, ix + 2, y, kItemCell - 4, kItemCell, {255, 250, 230, 255});
+    Stage icon(sheet, {ix + kItemCell / 2.0, y + kItemCell / 2.0},
+               (kItemCell - 10) / (item.icon.width / 100.0), resources_);
+    icon.Add(item.icon, {0, 0}, 0);
+    Draw(icon);
+}
+
 SurfacePtr ContactSheets::Items(const CharacterRef& character) {
-    constexpr int kCell = 124;
     constexpr int kGap = 18;
     constexpr int kLeft = 110;
-    constexpr int kRowH = kCell + 42;
+    constexpr int kRowH = kItemCell + 42;
     constexpr int kTop = 50;
+    constexpr int kBlockW = 4 * kItemCell + kGap;
     std::size_t mostItems = 0;
     for (const std::string& kind : character.kinds) {
-        const auto n =
-            static_cast<std::size_t>(std::count_if(character.items.begin(), character.items.end(),
-                                                   [&](const ItemRef& i) { return i.kind == kind; }));
-        mostItems = std::max(mostItems, n);
+        mostItems = std::max(mostItems, static_cast<std::size_t>(
+                                            std::count_if(character.items.begin(), character.items.end(),
+                                                          [&](const ItemRef& i) { return i.kind == kind; })));
     }
-    const int blockW = 4 * kCell + kGap;
-    SurfacePtr sheet = NewCanvas(kLeft + static_cast<int>(mostItems) * blockW + 10,
+    SurfacePtr sheet = NewCanvas(kLeft + static_cast<int>(mostItems) * kBlockW + 10,
                                  kTop + static_cast<int>(character.kinds.size()) * kRowH + 10, kPaper);
     const Label title(22);
     const Label caption(12);
@@ -116,42 +149,14 @@ SurfacePtr ContactSheets::Items(const CharacterRef& character) {
     for (std::size_t row = 0; row < character.kinds.size(); ++row) {
         const std::string& kind = character.kinds[row];
         const int y = kTop + static_cast<int>(row) * kRowH;
-        caption.Write(sheet.get(), kind, 12, y + kCell / 2 - 8, kText);
+        caption.Write(sheet.get(), kind, 12, y + kItemCell / 2 - 8, kText);
         int column = 0;
         for (const ItemRef& item : character.items) {
             if (item.kind != kind) continue;
-            const int x = kLeft + column++ * blockW;
-            const SpriteRef& main = item.img.front();
-            // Every item of a kind shares its canvas, so one scale fits the whole row.
-            const Box canvas = SpriteBox(main, {0, 0});
-            const double scale = (kCell - 10) / std::max(canvas.Width(), canvas.Height());
-            const struct {
-                ItemLook look;
-                SDL_Color tint;
-            } worn[] = {{ItemLook::Img, {255, 255, 255, 255}},
-                        {ItemLook::ImgEditable, {255, 255, 255, 255}},
-                        {ItemLook::ImgEditable, kSampleTint}};
-            for (int cell = 0; cell < 3; ++cell) {
-                const int cx = x + cell * kCell;
-                FillRect(sheet.get(), cx + 2, y, kCell - 4, kCell,
-                         kCellColour);
-                const Vec2 centre = canvas.Centre();
-                Stage stage(sheet.get(),
-                            {cx + kCell / 2.0 - centre.x * scale, y + kCell / 2.0 + centre.y * scale}, scale,
-                            resources_);
-                const auto& sprites = worn[cell].look == ItemLook::Img ? item.img : item.imgEditable;
-                for (const SpriteRef& s : sprites)
-                    stage.Add(s, {0, 0}, s.sortingOrder, 1, worn[cell].tint);
-                Draw(stage);
-            }
-            const int ix = x + 3 * kCell;
-            FillRect(sheet.get(), ix + 2, y, kCell - 4, kCell, {255, 250, 230, 255});
-            const double iconScale = (kCell - 10) / (item.icon.width / 100.0);
-            Stage icon(sheet.get(), {ix + kCell / 2.0, y + kCell / 2.0}, iconScale, resources_);
-            icon.Add(item.icon, {0, 0}, 0);
-            Draw(icon);
+            const int x = kLeft + column++ * kBlockW;
+            ItemBlock(sheet.get(), item, x, y);
             caption.Write(sheet.get(), fmt::format("{}  ({} coins)", item.name, item.price), x + 4,
-                          y + kCell + 6, kText);
+                          y + kItemCell + 6, kText);
         }
     }
     return sheet;

@@ -31,6 +31,7 @@ class ContactSheets {
   private:
     const CharacterSpec* SpecOf(const CharacterRef& character) const;
     void Draw(class Stage& stage);
+    void ItemBlock(SDL_Surface* sheet, const ItemRef& item, int x, int y);
 
     const ArtData& data_;
     WardrobeTable table_;
