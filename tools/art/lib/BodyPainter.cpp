@@ -60,16 +60,8 @@ void BodyPainter::Arms(Drawing& d, const Body& body, const BodyLook& look) {
                                          {body.ArmPoint(1, s.wristHalfWidth), false},
                                          {body.ArmPoint(1, -s.wristHalfWidth), false},
                                          {body.ArmPoint(0.05, -s.armHalfWidth), true}});
-    const Vec2 hand = body.Hand();
-    const Vec2 thumbAt = hand + body.ArmOutward() * (s.handRadius * -0.75) + body.ArmDirection() * (-0.02);
-    const Outline thumb = Outline::Ellipse(thumbAt, s.handRadius * 0.42, s.handRadius * 0.42);
-    const Outline palm = Outline::Circle(hand, s.handRadius);
-    for (bool mirrored : {false, true}) {
-        const auto pick = [mirrored](const Outline& o) { return mirrored ? Mirror(o) : o; };
-        d.Add(Skin(pick(arm), look));
-        d.Add(Skin(pick(thumb), look));
-        d.Add(Skin(pick(palm), look));
-    }
+    const Outline palm = Outline::Circle(body.Hand(), s.handRadius);
+    for (const Outline& o : {arm, palm, Mirror(arm), Mirror(palm)}) d.Add(Skin(o, look));
 }
 
 void BodyPainter::Trunk(Drawing& d, const Body& body, const BodyLook& look) {
@@ -90,8 +82,9 @@ void BodyPainter::Trunk(Drawing& d, const Body& body, const BodyLook& look) {
     Shape briefs =
         Shape::Filled(Outline::Symmetric({{{0, briefsTop}, false},
                                           {{body.TrunkHalfWidth(briefsTop) + 0.01, briefsTop}, false},
-                                          {{s.hipHalfWidth + 0.01, s.hipY}, true},
-                                          {body.LegOuter(briefsLeg, 0.01), false},
+                                          {{s.hipHalfWidth + 0.035, s.hipY}, true},
+                                          {{s.hipHalfWidth + 0.03, s.crotchY}, true},
+                                          {body.LegOuter(briefsLeg, 0.02), false},
                                           {body.LegInner(briefsLeg, 0.0), false},
                                           {{0, s.crotchY - 0.1}, true}}),
                       look.underwear);
