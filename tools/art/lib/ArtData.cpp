@@ -65,7 +65,7 @@ class Reader {
     void Kinds(const nlohmann::json& j) {
         data_.bodyOrder = Get<int>(j, "bodyOrder");
         for (const auto& k : Field(j, "kinds")) {
-            KindSpec kind{Get<std::string>(k, "kind"), Get<int>(k, "decType"), Get<int>(k, "order"),
+            KindData kind{Get<std::string>(k, "kind"), Get<int>(k, "decType"), Get<int>(k, "order"),
                           std::nullopt, Get<std::string>(k, "anchor")};
             if (k.contains("backOrder")) kind.backOrder = Get<int>(k, "backOrder");
             data_.kinds.push_back(kind);
@@ -76,8 +76,8 @@ class Reader {
         }
     }
 
-    CharacterSpec Character(const nlohmann::json& c) const {
-        CharacterSpec ch;
+    CharacterData Character(const nlohmann::json& c) const {
+        CharacterData ch;
         ch.name = Get<std::string>(c, "name");
         ch.displayName = Get<std::string>(c, "displayName");
         ch.scene = Get<std::string>(c, "scene");
@@ -94,8 +94,8 @@ class Reader {
         return ch;
     }
 
-    ItemSpec Item(const nlohmann::json& j, const CharacterSpec& character) const {
-        ItemSpec item;
+    ItemData Item(const nlohmann::json& j, const CharacterData& character) const {
+        ItemData item;
         item.name = Get<std::string>(j, "name");
         item.kind = Get<std::string>(j, "kind");
         item.cut = Get<std::string>(j, "cut");
@@ -117,8 +117,8 @@ class Reader {
         return item;
     }
 
-    BackgroundSpec Background(const nlohmann::json& j) const {
-        BackgroundSpec bg{Get<std::string>(j, "scene"), Get<std::string>(j, "name"), Get<double>(j, "width"),
+    BackgroundData Background(const nlohmann::json& j) const {
+        BackgroundData bg{Get<std::string>(j, "scene"), Get<std::string>(j, "name"), Get<double>(j, "width"),
                           Get<double>(j, "height"), Field(j, "elements")};
         if (!bg.elements.is_array()) throw DataError("\"elements\" is not a list");
         BackgroundPainter::Paint(bg, data_.palette);  // reports bad elements now rather than later
@@ -126,7 +126,7 @@ class Reader {
     }
 
   private:
-    static Pattern PatternOf(const std::string& name, const ItemSpec& item) {
+    static Pattern PatternOf(const std::string& name, const ItemData& item) {
         static const std::map<std::string, PatternKind> kinds{
             {"none", PatternKind::None},      {"stripes", PatternKind::Stripes},
             {"checks", PatternKind::Checks},  {"dots", PatternKind::Dots},
@@ -211,8 +211,8 @@ void Try(std::vector<std::string>& errors, const std::string& where, F&& f) {
 
 }  // namespace
 
-const KindSpec* ArtData::FindKind(const std::string& name) const {
-    for (const KindSpec& k : kinds) {
+const KindData* ArtData::FindKind(const std::string& name) const {
+    for (const KindData& k : kinds) {
         if (k.name == name) return &k;
     }
     return nullptr;
@@ -241,7 +241,7 @@ LoadedArtData LoadArtData(const std::filesystem::path& folder) {
                 [&] { data.characters.push_back(reader.Character(c)); });
         }
     });
-    for (CharacterSpec& ch : data.characters) {
+    for (CharacterData& ch : data.characters) {
         if (!IsPlainName(ch.name))
             errors.push_back(fmt::format("characters.json: \"{}\" is not a plain name", ch.name));
         const auto& items = files["items.json"];
@@ -251,7 +251,7 @@ LoadedArtData LoadArtData(const std::filesystem::path& folder) {
         }
         for (const auto& j : items.at(ch.name)) {
             Try(errors, fmt::format("items.json: {} item \"{}\"", ch.name, j.value("name", "?")), [&] {
-                ItemSpec item = reader.Item(j, ch);
+                ItemData item = reader.Item(j, ch);
                 if (!IsPlainName(item.name)) throw DataError("the name must be letters, digits, '_' or '-'");
                 if (!itemNames.insert(item.name).second) throw DataError("the name is used twice");
                 ch.items.push_back(std::move(item));
@@ -264,7 +264,7 @@ LoadedArtData LoadArtData(const std::filesystem::path& folder) {
                 for (const auto& outfit : ch.outfits) {
                     for (const std::string& name : outfit) {
                         const bool known = std::any_of(ch.items.begin(), ch.items.end(),
-                                                       [&](const ItemSpec& i) { return i.name == name; });
+                                                       [&](const ItemData& i) { return i.name == name; });
                         if (!known) throw DataError(fmt::format("no item \"{}\"", name));
                     }
                 }

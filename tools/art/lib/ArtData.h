@@ -23,7 +23,7 @@ struct DataError : std::runtime_error {
 // A kind of item and of body slot: its name and value in the game's enumeration, the draw order of
 // a worn item of the kind (and of its part behind the body, for kinds that have one), and the
 // body landmark its slot sits on.
-struct KindSpec {
+struct KindData {
     std::string name;
     int decType = 0;
     int order = 0;
@@ -37,7 +37,7 @@ struct ClashRule {
     std::vector<std::string> removes;
 };
 
-struct ItemSpec {
+struct ItemData {
     std::string name;
     std::string kind;
     std::string cut;
@@ -49,18 +49,18 @@ struct ItemSpec {
     int price = 0;
 };
 
-struct CharacterSpec {
+struct CharacterData {
     std::string name;         // the scene object name, the key of its outfit file
     std::string displayName;  // a friendly name for people
     std::string scene;        // its dressing scene
     BodyShape shape;
     BodyLook look;
     std::vector<std::string> kinds;  // the kinds it wears, in panel order
-    std::vector<ItemSpec> items;
+    std::vector<ItemData> items;
     std::vector<std::vector<std::string>> outfits;  // sample outfits for the contact sheets
 };
 
-struct BackgroundSpec {
+struct BackgroundData {
     std::string scene;
     std::string name;
     double width = 28;
@@ -71,13 +71,13 @@ struct BackgroundSpec {
 // Everything the generator draws from: the files in tools/art/data.
 struct ArtData {
     int bodyOrder = 10;
-    std::vector<KindSpec> kinds;
+    std::vector<KindData> kinds;
     std::vector<ClashRule> clashRules;
-    std::vector<CharacterSpec> characters;
-    std::vector<BackgroundSpec> backgrounds;
+    std::vector<CharacterData> characters;
+    std::vector<BackgroundData> backgrounds;
     std::map<std::string, Colour> palette;
 
-    const KindSpec* FindKind(const std::string& name) const;
+    const KindData* FindKind(const std::string& name) const;
 };
 
 // The data, or the reasons it could not be read: one line per fault, naming the file and the item.

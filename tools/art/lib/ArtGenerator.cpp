@@ -42,7 +42,7 @@ std::string Dump(const nlohmann::ordered_json& j) {
 
 nlohmann::ordered_json KindsTable(const ArtData& data) {
     nlohmann::ordered_json kinds = nlohmann::ordered_json::array();
-    for (const KindSpec& k : data.kinds) {
+    for (const KindData& k : data.kinds) {
         nlohmann::ordered_json entry{{"kind", k.name}, {"decType", k.decType}, {"orderInLayer", k.order}};
         if (k.backOrder) entry["backOrder"] = *k.backOrder;
         entry["anchor"] = k.anchor;
@@ -58,13 +58,13 @@ nlohmann::ordered_json ClashTable(const ArtData& data) {
     return rules;
 }
 
-std::string BackgroundFile(const BackgroundSpec& bg) {
+std::string BackgroundFile(const BackgroundData& bg) {
     return fmt::format("Backgrounds/{}/Background_{}.svg", bg.scene, bg.name);
 }
 
 void AddBackgrounds(const ArtData& data, ArtFiles& files) {
     nlohmann::ordered_json table = nlohmann::ordered_json::array();
-    for (const BackgroundSpec& bg : data.backgrounds) {
+    for (const BackgroundData& bg : data.backgrounds) {
         const Box frame = Box::FromCorners({-bg.width / 2, -bg.height / 2}, {bg.width / 2, bg.height / 2});
         SvgWriter writer(frame, style::kPixelsPerUnit);
         writer.Add(BackgroundPainter::Paint(bg, data.palette));
@@ -88,7 +88,7 @@ void AddBackgrounds(const ArtData& data, ArtFiles& files) {
 
 }  // namespace
 
-Drift DriftOf(const BackgroundSpec& bg) {
+Drift DriftOf(const BackgroundData& bg) {
     return {std::max(0.0, std::floor((bg.width / 2 - kWidestViewHalfWidth) * 10) / 10),
             std::clamp(bg.height / 2 - kViewHalfHeight, 0.0, kMostDriftY)};
 }
@@ -96,7 +96,7 @@ Drift DriftOf(const BackgroundSpec& bg) {
 ArtFiles GenerateArt(const ArtData& data) {
     ArtFiles files;
     nlohmann::ordered_json characters = nlohmann::ordered_json::array();
-    for (const CharacterSpec& character : data.characters) {
+    for (const CharacterData& character : data.characters) {
         const Wardrobe wardrobe(data, character);
         wardrobe.AddFiles(files);
         characters.push_back(wardrobe.Table());

@@ -21,7 +21,7 @@ struct Drift {
     double x = 0;
     double y = 0;
 };
-Drift DriftOf(const BackgroundSpec& background);
+Drift DriftOf(const BackgroundData& background);
 
 // Writes the files below `folder`, and removes files there that the art no longer has, so that the
 // folder holds exactly the art. Returns an error line, or an empty text on success.

@@ -539,7 +539,7 @@ const std::map<std::string, Painter>& Painters() {
 
 }  // namespace
 
-Drawing BackgroundPainter::Paint(const BackgroundSpec& bg, const std::map<std::string, Colour>& palette) {
+Drawing BackgroundPainter::Paint(const BackgroundData& bg, const std::map<std::string, Colour>& palette) {
     const Box frame = Box::FromCorners({-bg.width / 2, -bg.height / 2}, {bg.width / 2, bg.height / 2});
     Drawing d;
     int index = 0;

@@ -14,7 +14,7 @@ namespace art {
 // background's centre. An unknown type or a bad field throws DataError naming the element.
 class BackgroundPainter {
   public:
-    static Drawing Paint(const BackgroundSpec& background, const std::map<std::string, Colour>& palette);
+    static Drawing Paint(const BackgroundData& background, const std::map<std::string, Colour>& palette);
 };
 
 }  // namespace art

@@ -61,7 +61,8 @@ void BodyPainter::Arms(Drawing& d, const Body& body, const BodyLook& look) {
                                          {body.ArmPoint(1, -s.wristHalfWidth), false},
                                          {body.ArmPoint(0.05, -s.armHalfWidth), true}});
     const Outline palm = Outline::Circle(body.Hand(), s.handRadius);
-    for (const Outline& o : {arm, palm, Mirror(arm), Mirror(palm)}) d.Add(Skin(o, look));
+    for (const Outline& o : {arm, palm, Mirror(arm), Mirror(palm)})
+        d.Add(Skin(o, look));
 }
 
 void BodyPainter::Trunk(Drawing& d, const Body& body, const BodyLook& look) {

@@ -100,19 +100,19 @@ std::string Resource(const std::string& file) {
 
 }  // namespace
 
-std::string Wardrobe::ItemFolder(const CharacterSpec& c, const std::string& kind) {
+std::string Wardrobe::ItemFolder(const CharacterData& c, const std::string& kind) {
     return fmt::format("Clothes/{}/{}/", c.name, kind);
 }
 
-std::string Wardrobe::BodyFile(const CharacterSpec& c) {
+std::string Wardrobe::BodyFile(const CharacterData& c) {
     return fmt::format("Characters/{0}/{0}_Body.svg", c.name);
 }
 
-Wardrobe::Wardrobe(const ArtData& data, const CharacterSpec& character)
+Wardrobe::Wardrobe(const ArtData& data, const CharacterData& character)
     : data_(data), character_(character), body_(character.shape) {
     figure_ = BodyPainter::Paint(body_, character.look);
     figureFrame_ = CanvasFor(figure_.Bounds());
-    for (const ItemSpec& item : character.items) {
+    for (const ItemData& item : character.items) {
         const Cut& cut = *CutLibrary::Standard().Find(item.kind, item.cut);
         const Look look(item.main, item.second, item.detail, item.pattern, item.variant, false);
         items_.push_back({&item, cut(body_, look), cut(body_, look.Editable())});
@@ -120,7 +120,7 @@ Wardrobe::Wardrobe(const ArtData& data, const CharacterSpec& character)
     for (const std::string& kind : character.kinds) {
         Box content;
         for (const DrawnItem& item : items_) {
-            if (item.spec->kind != kind) continue;
+            if (item.info->kind != kind) continue;
             for (const ItemArt* art : {&item.img, &item.editable}) {
                 content.Add(art->front.Bounds());
                 content.Add(art->back.Bounds());
@@ -146,8 +146,8 @@ void Wardrobe::AddFiles(std::map<std::string, std::string>& files) const {
     const double half = style::kIconSize / 2;
     const Box iconFrame = Box::FromCorners({-half, -half}, {half, half});
     for (const DrawnItem& item : items_) {
-        const SlotCanvas& canvas = canvases_.at(item.spec->kind);
-        const std::string stem = ItemFolder(character_, item.spec->kind) + item.spec->name;
+        const SlotCanvas& canvas = canvases_.at(item.info->kind);
+        const std::string stem = ItemFolder(character_, item.info->kind) + item.info->name;
         files[stem + "_Img.svg"] = Svg(item.img.front, canvas.frame);
         files[stem + "_ImgEditable.svg"] = Svg(item.editable.front, canvas.frame);
         if (!item.img.back.empty()) {
@@ -173,10 +173,10 @@ nlohmann::ordered_json Wardrobe::SpriteEntry(const std::string& object, const st
 }
 
 nlohmann::ordered_json Wardrobe::ItemEntry(const DrawnItem& item) const {
-    const ItemSpec& spec = *item.spec;
-    const KindSpec& kind = *data_.FindKind(spec.kind);
-    const SlotCanvas& canvas = canvases_.at(spec.kind);
-    const std::string stem = ItemFolder(character_, spec.kind) + spec.name;
+    const ItemData& info = *item.info;
+    const KindData& kind = *data_.FindKind(info.kind);
+    const SlotCanvas& canvas = canvases_.at(info.kind);
+    const std::string stem = ItemFolder(character_, info.kind) + info.name;
     nlohmann::ordered_json looks;
     for (const char* look : {"Img", "ImgEditable"}) {
         nlohmann::ordered_json sprites = nlohmann::ordered_json::array();
@@ -189,11 +189,11 @@ nlohmann::ordered_json Wardrobe::ItemEntry(const DrawnItem& item) const {
         }
         looks[look] = sprites;
     }
-    return {{"name", spec.name},
-            {"kind", spec.kind},
+    return {{"name", info.name},
+            {"kind", info.kind},
             {"decType", kind.decType},
-            {"price", spec.price},
-            {"free", spec.price == 0},
+            {"price", info.price},
+            {"free", info.price == 0},
             {"icon",
              {{"object", "Icon"},
               {"sprite", Resource(stem + "_Icon.svg")},
@@ -211,7 +211,7 @@ nlohmann::ordered_json Wardrobe::Table() const {
     for (const std::string& kind : character_.kinds) {
         if (!canvases_.contains(kind)) continue;
         const SlotCanvas& c = canvases_.at(kind);
-        const KindSpec& k = *data_.FindKind(kind);
+        const KindData& k = *data_.FindKind(kind);
         nlohmann::ordered_json slot{
             {"decType", k.decType}, {"position", Point(c.position)}, {"orderInLayer", k.order}};
         if (k.backOrder) slot["backOrder"] = *k.backOrder;

@@ -23,17 +23,17 @@ struct SlotCanvas {
 // item, and the character's entry in wardrobe.json.
 class Wardrobe {
   public:
-    Wardrobe(const ArtData& data, const CharacterSpec& character);
+    Wardrobe(const ArtData& data, const CharacterData& character);
 
     void AddFiles(std::map<std::string, std::string>& files) const;
     nlohmann::ordered_json Table() const;
 
-    static std::string ItemFolder(const CharacterSpec& character, const std::string& kind);
-    static std::string BodyFile(const CharacterSpec& character);
+    static std::string ItemFolder(const CharacterData& character, const std::string& kind);
+    static std::string BodyFile(const CharacterData& character);
 
   private:
     struct DrawnItem {
-        const ItemSpec* spec;
+        const ItemData* info;
         ItemArt img;
         ItemArt editable;
     };
@@ -44,7 +44,7 @@ class Wardrobe {
     static Drawing Icon(const ItemArt& art);
 
     const ArtData& data_;
-    const CharacterSpec& character_;
+    const CharacterData& character_;
     Body body_;
     Drawing figure_;
     Box figureFrame_;

@@ -43,8 +43,8 @@ Box SpriteBox(const SpriteRef& s, Vec2 at, double unitsPerPixel = 0.01) {
 ContactSheets::ContactSheets(const ArtData& data, WardrobeTable table, std::filesystem::path resources)
     : data_(data), table_(std::move(table)), resources_(std::move(resources)) {}
 
-const CharacterSpec* ContactSheets::SpecOf(const CharacterRef& character) const {
-    for (const CharacterSpec& c : data_.characters) {
+const CharacterData* ContactSheets::DataOf(const CharacterRef& character) const {
+    for (const CharacterData& c : data_.characters) {
         if (c.name == character.name) return &c;
     }
     return nullptr;
@@ -56,9 +56,9 @@ void ContactSheets::Draw(Stage& stage) {
 }
 
 SurfacePtr ContactSheets::Outfits(const CharacterRef& character) {
-    const CharacterSpec* spec = SpecOf(character);
+    const CharacterData* info = DataOf(character);
     std::vector<std::vector<std::string>> outfits{{}};
-    if (spec) outfits.insert(outfits.end(), spec->outfits.begin(), spec->outfits.end());
+    if (info) outfits.insert(outfits.end(), info->outfits.begin(), info->outfits.end());
     constexpr double kScale = 60;
     constexpr int kCellW = 300;
     constexpr int kCellH = 500;
@@ -233,7 +233,7 @@ SurfacePtr ContactSheets::Backgrounds() {
                 "Backgrounds: the 16:9 view at the centre (white) and where its centre may drift (red)", 16,
                 12, kText);
     for (std::size_t i = 0; i < data_.backgrounds.size(); ++i) {
-        const BackgroundSpec& bg = data_.backgrounds[i];
+        const BackgroundData& bg = data_.backgrounds[i];
         const int x = 20 + static_cast<int>(i % kColumns) * cellW;
         const int y = kTop + static_cast<int>(i / kColumns) * cellH;
         const Vec2 origin{x + bg.width * kScale / 2, y + bg.height * kScale / 2};
@@ -248,10 +248,10 @@ SurfacePtr ContactSheets::Backgrounds() {
         // Who stands there: the scene's character, or all three on the map.
         for (std::size_t c = 0; c < table_.characters.size(); ++c) {
             const CharacterRef& ch = table_.characters[c];
-            const CharacterSpec* spec = SpecOf(ch);
+            const CharacterData* info = DataOf(ch);
             if (bg.scene == "Map") {
                 stage.AddCharacter(ch, {}, {(static_cast<double>(c) - 1) * 5.0, -4.2}, 0.55);
-            } else if (spec && spec->scene == bg.scene) {
+            } else if (info && info->scene == bg.scene) {
                 stage.AddCharacter(ch, {}, {0, -4.0});
             }
         }

@@ -29,7 +29,7 @@ class ContactSheets {
     const std::vector<std::string>& problems() const { return problems_; }
 
   private:
-    const CharacterSpec* SpecOf(const CharacterRef& character) const;
+    const CharacterData* DataOf(const CharacterRef& character) const;
     void Draw(class Stage& stage);
     void ItemBlock(SDL_Surface* sheet, const ItemRef& item, int x, int y);
 
