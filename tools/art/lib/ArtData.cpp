@@ -1,0 +1,284 @@
+#include "ArtData.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <stdexcept>
+
+#include "BackgroundPainter.h"
+#include "CutLibrary.h"
+
+namespace art {
+
+namespace {
+
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw DataError(fmt::format("{}: cannot be read", file.string()));
+    try {
+        return nlohmann::json::parse(in);
+    } catch (const nlohmann::json::exception& e) {
+        throw DataError(fmt::format("{}: not valid JSON ({})", file.string(), e.what()));
+    }
+}
+
+const nlohmann::json& Field(const nlohmann::json& j, const char* key) {
+    if (!j.is_object() || !j.contains(key)) throw DataError(fmt::format("missing \"{}\"", key));
+    return j.at(key);
+}
+
+template <typename T>
+T Get(const nlohmann::json& j, const char* key) {
+    try {
+        return Field(j, key).get<T>();
+    } catch (const nlohmann::json::exception&) {
+        throw DataError(fmt::format("\"{}\" has the wrong type", key));
+    }
+}
+
+template <typename T>
+T GetOr(const nlohmann::json& j, const char* key, T fallback) {
+    return j.contains(key) ? Get<T>(j, key) : fallback;
+}
+
+class Reader {
+  public:
+    explicit Reader(ArtData& data) : data_(data) {}
+
+    Colour ColourOf(const std::string& text) const {
+        if (const auto hex = Colour::FromHex(text)) return *hex;
+        const auto it = data_.palette.find(text);
+        if (it == data_.palette.end()) throw DataError(fmt::format("unknown colour \"{}\"", text));
+        return it->second;
+    }
+
+    void Palette(const nlohmann::json& j) {
+        for (const auto& [name, value] : Field(j, "colours").items()) {
+            const auto colour = value.is_string() ? Colour::FromHex(value.get<std::string>()) : std::nullopt;
+            if (!colour) throw DataError(fmt::format("colour \"{}\" is not #rrggbb", name));
+            data_.palette[name] = *colour;
+        }
+    }
+
+    void Kinds(const nlohmann::json& j) {
+        data_.bodyOrder = Get<int>(j, "bodyOrder");
+        for (const auto& k : Field(j, "kinds")) {
+            KindData kind{Get<std::string>(k, "kind"), Get<int>(k, "decType"), Get<int>(k, "order"),
+                          std::nullopt, Get<std::string>(k, "anchor")};
+            if (k.contains("backOrder")) kind.backOrder = Get<int>(k, "backOrder");
+            data_.kinds.push_back(kind);
+        }
+        for (const auto& r : Field(j, "clashRules")) {
+            data_.clashRules.push_back(
+                {Get<std::string>(r, "kind"), Get<std::vector<std::string>>(r, "removes")});
+        }
+    }
+
+    CharacterData Character(const nlohmann::json& c) const {
+        CharacterData ch;
+        ch.name = Get<std::string>(c, "name");
+        ch.displayName = Get<std::string>(c, "displayName");
+        ch.scene = Get<std::string>(c, "scene");
+        ch.kinds = Get<std::vector<std::string>>(c, "kinds");
+        for (const std::string& kind : ch.kinds) {
+            if (!data_.FindKind(kind)) throw DataError(fmt::format("unknown kind \"{}\"", kind));
+        }
+        const auto& look = Field(c, "look");
+        ch.look = {ColourOf(Get<std::string>(look, "skin")),      ColourOf(Get<std::string>(look, "hair")),
+                   ColourOf(Get<std::string>(look, "eyes")),      ColourOf(Get<std::string>(look, "blush")),
+                   ColourOf(Get<std::string>(look, "underwear")), GetOr<bool>(look, "lashes", false),
+                   GetOr<bool>(look, "freckles", false)};
+        Shape(Field(c, "body"), ch.shape);
+        return ch;
+    }
+
+    ItemData Item(const nlohmann::json& j, const CharacterData& character) const {
+        ItemData item;
+        item.name = Get<std::string>(j, "name");
+        item.kind = Get<std::string>(j, "kind");
+        item.cut = Get<std::string>(j, "cut");
+        item.variant = GetOr<std::string>(j, "variant", "");
+        item.price = Get<int>(j, "price");
+        const auto colours = Get<std::vector<std::string>>(j, "colours");
+        if (colours.size() != 3) throw DataError("\"colours\" needs three colours: main, second, detail");
+        item.main = ColourOf(colours[0]);
+        item.second = ColourOf(colours[1]);
+        item.detail = ColourOf(colours[2]);
+        item.pattern = PatternOf(GetOr<std::string>(j, "pattern", "none"), item);
+        if (std::find(character.kinds.begin(), character.kinds.end(), item.kind) == character.kinds.end()) {
+            throw DataError(fmt::format("{} does not wear the kind \"{}\"", character.name, item.kind));
+        }
+        if (!CutLibrary::Standard().Find(item.kind, item.cut)) {
+            throw DataError(fmt::format("no cut \"{}\" for the kind \"{}\"", item.cut, item.kind));
+        }
+        if (item.price < 0) throw DataError("the price is negative");
+        return item;
+    }
+
+    BackgroundData Background(const nlohmann::json& j) const {
+        BackgroundData bg{Get<std::string>(j, "scene"), Get<std::string>(j, "name"), Get<double>(j, "width"),
+                          Get<double>(j, "height"), Field(j, "elements")};
+        if (!bg.elements.is_array()) throw DataError("\"elements\" is not a list");
+        BackgroundPainter::Paint(bg, data_.palette);  // reports bad elements now rather than later
+        return bg;
+    }
+
+  private:
+    static Pattern PatternOf(const std::string& name, const ItemData& item) {
+        static const std::map<std::string, PatternKind> kinds{
+            {"none", PatternKind::None},      {"stripes", PatternKind::Stripes},
+            {"checks", PatternKind::Checks},  {"dots", PatternKind::Dots},
+            {"stars", PatternKind::Stars},    {"hearts", PatternKind::Hearts},
+            {"flowers", PatternKind::Flowers}};
+        const auto it = kinds.find(name);
+        if (it == kinds.end()) throw DataError(fmt::format("unknown pattern \"{}\"", name));
+        Pattern p;
+        p.kind = it->second;
+        p.colour = item.second;
+        p.accent = item.detail;
+        return p;
+    }
+
+    static void Shape(const nlohmann::json& j, BodyShape& s) {
+        const std::vector<std::pair<const char*, double*>> fields{{"headY", &s.headY},
+                                                                  {"headRadiusX", &s.headRadiusX},
+                                                                  {"headRadiusY", &s.headRadiusY},
+                                                                  {"neckHalfWidth", &s.neckHalfWidth},
+                                                                  {"shoulderY", &s.shoulderY},
+                                                                  {"shoulderHalfWidth", &s.shoulderHalfWidth},
+                                                                  {"chestHalfWidth", &s.chestHalfWidth},
+                                                                  {"waistY", &s.waistY},
+                                                                  {"waistHalfWidth", &s.waistHalfWidth},
+                                                                  {"hipY", &s.hipY},
+                                                                  {"hipHalfWidth", &s.hipHalfWidth},
+                                                                  {"crotchY", &s.crotchY},
+                                                                  {"kneeY", &s.kneeY},
+                                                                  {"ankleY", &s.ankleY},
+                                                                  {"legTopX", &s.legTopX},
+                                                                  {"ankleX", &s.ankleX},
+                                                                  {"thighHalfWidth", &s.thighHalfWidth},
+                                                                  {"kneeHalfWidth", &s.kneeHalfWidth},
+                                                                  {"ankleHalfWidth", &s.ankleHalfWidth},
+                                                                  {"armAngle", &s.armAngle},
+                                                                  {"armLength", &s.armLength},
+                                                                  {"armHalfWidth", &s.armHalfWidth},
+                                                                  {"wristHalfWidth", &s.wristHalfWidth},
+                                                                  {"handRadius", &s.handRadius},
+                                                                  {"footLength", &s.footLength},
+                                                                  {"footHeight", &s.footHeight},
+                                                                  {"eyeX", &s.eyeX},
+                                                                  {"eyeY", &s.eyeY},
+                                                                  {"eyeRadiusX", &s.eyeRadiusX},
+                                                                  {"eyeRadiusY", &s.eyeRadiusY}};
+        for (const auto& [key, target] : fields)
+            *target = GetOr<double>(j, key, *target);
+        for (const auto& entry : j.items()) {
+            const std::string key = entry.key();
+            const bool known =
+                std::any_of(fields.begin(), fields.end(), [&](const auto& f) { return key == f.first; });
+            if (!known) throw DataError(fmt::format("unknown body measurement \"{}\"", key));
+        }
+        if (!(s.ankleY < s.kneeY && s.kneeY < s.crotchY && s.crotchY < s.hipY && s.hipY < s.waistY &&
+              s.waistY < s.shoulderY && s.shoulderY < s.headY)) {
+            throw DataError("body heights must rise: ankle < knee < crotch < hip < waist < shoulder < head");
+        }
+    }
+
+    ArtData& data_;
+};
+
+// A name that can serve as a scene object name, a file name and a store key.
+bool IsPlainName(const std::string& name) {
+    if (name.empty()) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-';
+    });
+}
+
+template <typename F>
+void Try(std::vector<std::string>& errors, const std::string& where, F&& f) {
+    try {
+        f();
+    } catch (const DataError& e) {
+        errors.push_back(where.empty() ? e.what() : fmt::format("{}: {}", where, e.what()));
+    } catch (const nlohmann::json::exception& e) {
+        errors.push_back(fmt::format("{}: {}", where, e.what()));
+    }
+}
+
+}  // namespace
+
+const KindData* ArtData::FindKind(const std::string& name) const {
+    for (const KindData& k : kinds) {
+        if (k.name == name) return &k;
+    }
+    return nullptr;
+}
+
+LoadedArtData LoadArtData(const std::filesystem::path& folder) {
+    LoadedArtData result;
+    ArtData data;
+    Reader reader(data);
+    auto& errors = result.errors;
+    std::map<std::string, nlohmann::json> files;
+    for (const char* name : {"palette.json", "kinds.json", "characters.json", "items.json", "outfits.json",
+                             "backgrounds.json"}) {
+        Try(errors, "", [&] { files[name] = ReadJson(folder / name); });
+    }
+    if (!errors.empty()) return result;
+
+    Try(errors, "palette.json", [&] { reader.Palette(files["palette.json"]); });
+    Try(errors, "kinds.json", [&] { reader.Kinds(files["kinds.json"]); });
+    if (!errors.empty()) return result;
+
+    std::set<std::string> itemNames;
+    Try(errors, "characters.json", [&] {
+        for (const auto& c : Field(files["characters.json"], "characters")) {
+            Try(errors, fmt::format("characters.json: {}", c.value("name", "?")),
+                [&] { data.characters.push_back(reader.Character(c)); });
+        }
+    });
+    for (CharacterData& ch : data.characters) {
+        if (!IsPlainName(ch.name))
+            errors.push_back(fmt::format("characters.json: \"{}\" is not a plain name", ch.name));
+        const auto& items = files["items.json"];
+        if (!items.contains(ch.name)) {
+            errors.push_back(fmt::format("items.json: no items for {}", ch.name));
+            continue;
+        }
+        for (const auto& j : items.at(ch.name)) {
+            Try(errors, fmt::format("items.json: {} item \"{}\"", ch.name, j.value("name", "?")), [&] {
+                ItemData item = reader.Item(j, ch);
+                if (!IsPlainName(item.name)) throw DataError("the name must be letters, digits, '_' or '-'");
+                if (!itemNames.insert(item.name).second) throw DataError("the name is used twice");
+                ch.items.push_back(std::move(item));
+            });
+        }
+        const auto& outfits = files["outfits.json"];
+        if (outfits.contains(ch.name)) {
+            Try(errors, fmt::format("outfits.json: {}", ch.name), [&] {
+                ch.outfits = outfits.at(ch.name).get<std::vector<std::vector<std::string>>>();
+                for (const auto& outfit : ch.outfits) {
+                    for (const std::string& name : outfit) {
+                        const bool known = std::any_of(ch.items.begin(), ch.items.end(),
+                                                       [&](const ItemData& i) { return i.name == name; });
+                        if (!known) throw DataError(fmt::format("no item \"{}\"", name));
+                    }
+                }
+            });
+        }
+    }
+    Try(errors, "backgrounds.json", [&] {
+        for (const auto& b : Field(files["backgrounds.json"], "backgrounds")) {
+            Try(errors, fmt::format("backgrounds.json: {}", b.value("name", "?")),
+                [&] { data.backgrounds.push_back(reader.Background(b)); });
+        }
+    });
+    if (errors.empty()) result.data = std::move(data);
+    return result;
+}
+
+}  // namespace art

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace art::sheet {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// A blank RGBA picture filled with one colour.
+SurfacePtr NewCanvas(int width, int height, SDL_Color fill);
+// An SVG file rasterised to fit width x height (its shape is kept), or none with `error` set.
+SurfacePtr RasteriseSvg(const std::filesystem::path& file, int width, int height, std::string& error);
+// Writes a PNG; false with `error` set when it cannot.
+bool SavePng(SDL_Surface* surface, const std::filesystem::path& file, std::string& error);
+// The pixel at (x, y) (top-left origin), as RGBA; transparent black outside the picture.
+SDL_Color PixelAt(SDL_Surface* surface, int x, int y);
+
+}  // namespace art::sheet
