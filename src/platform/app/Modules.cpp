@@ -3,6 +3,7 @@
 #include "platform/core/World.h"
 #include "platform/render/RenderService.h"
 #include "platform/storage/Resources.h"
+#include "platform/ui/UiSystem.h"
 
 namespace platform {
 
@@ -12,6 +13,7 @@ void InstallModules(World& world, const ModuleSettings& settings) {
     render.headless = settings.headless;
     render.sortingLayersFile = settings.assetsDir / "Settings" / "SortingLayers.json";
     world.AddService<RenderService>(world, render);
+    world.AddService<UiSystem>(world);
 }
 
 }  // namespace platform
