@@ -34,8 +34,10 @@ using FontPtr = std::unique_ptr<TTF_Font, FontDeleter>;
 inline SurfacePtr MakeRgbaSurface(int width, int height) {
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
 }
+// Takes the surface over and gives it back in that layout.
 inline SurfacePtr ToRgba(SDL_Surface* s) {
-    return SurfacePtr(s != nullptr ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    SurfacePtr owned(s);
+    return SurfacePtr(owned ? SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
 }
 
 // Holds SDL_ttf open while fonts are in use; SDL_ttf counts its users.

@@ -44,7 +44,6 @@ Vector2 SvgSize(const std::string& svg) {
 
 Image FromSurface(SDL_Surface* raw) {
     sdl::SurfacePtr s = sdl::ToRgba(raw);
-    SDL_FreeSurface(raw);
     if (!s) return {};
     Image img{s->w, s->h,
               std::vector<std::uint8_t>(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4)};
