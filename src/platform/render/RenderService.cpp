@@ -125,6 +125,10 @@ void RenderService::Impl::Open() {
                                           settings.vsync, error);
         if (target) {
             device = std::make_unique<Device>(target->renderer(), settings.packAtlases);
+            const char* video = SDL_GetCurrentVideoDriver();
+            world.log().EngineInfo("drawing in a window with SDL's " + target->driverName() +
+                                   " renderer on the " + (video != nullptr ? video : "unknown") +
+                                   " video driver");
         } else {
             world.log().EngineError(
                 "cannot open a window (" + error +
