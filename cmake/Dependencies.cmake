@@ -6,6 +6,8 @@ pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 # Sound clips' lengths are read without a sound card.
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+# stb_rect_pack packs rasterised sprites and glyphs into texture atlases.
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 find_package(box2d REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)
 find_package(pugixml REQUIRED)

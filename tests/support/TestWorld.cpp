@@ -37,6 +37,11 @@ TestWorld::TestWorld(TestWorldOptions options)
     ModuleSettings modules = ModuleSettings::Headless();
     modules.dataDir = dataDir_;
     modules.assetsDir = assetsDir_;
+    if (ownsAssets_) {
+        // A fresh folder is empty but for the engine's settings, which every world reads.
+        const auto settings = std::filesystem::path(ModuleSettings{}.assetsDir) / "Settings";
+        std::filesystem::copy(settings, assetsDir_ / "Settings", std::filesystem::copy_options::recursive);
+    }
     InstallModules(*world_, modules);
     SceneObject& cam = world_->CreateObject("Main Camera");
     cam.SetTag(Camera::kMainCameraTag);

@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include "platform/render/RenderService.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/PersistentDataFolder.h"
 #include <unistd.h>
@@ -40,6 +41,10 @@ App::App(AppOptions options)
         }
     }
     InstallModules(*world_, options_.moduleSettings());
+    if (RenderService* render = world_->TryGetService<RenderService>()) {
+        hooks_.saveScreenshot = [render](const std::filesystem::path& file) { return render->SaveScreenshot(file); };
+        hooks_.quitRequested = [render] { return render->quitRequested(); };
+    }
     if (!options_.script.empty()) {
         if (auto script = InputScript::Load(options_.script, world_->log())) {
             script_ = &world_->AddService<InputScriptPlayer>(*world_, std::move(*script));

@@ -8,7 +8,9 @@
 #include "platform/storage/PersistentDataFolder.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/render/RenderService.h"
 #include "platform/storage/Resources.h"
+#include "platform/ui/UiSystem.h"
 
 namespace platform {
 
@@ -21,6 +23,11 @@ void InstallModules(World& world, const ModuleSettings& settings) {
     world.AddService<Physics2D>(world);
     Audio::Install(world, settings.headless);
     InstallAnimModule(world);
+    RenderSettings render;
+    render.headless = settings.headless;
+    render.sortingLayersFile = settings.assetsDir / "Settings" / "SortingLayers.json";
+    world.AddService<RenderService>(world, render);
+    world.AddService<UiSystem>(world);
 }
 
 }  // namespace platform

@@ -147,6 +147,8 @@ void World::RunFrame() {
     lifecycle_.RunStarts();
     // Physics first, so that pointer callbacks and frame ticks see this frame's contacts.
     RunPhase(FramePhase::Physics);
+    // UI presses and clicks first, so that collider callbacks and ticks can tell whether the UI took a press.
+    RunPhase(FramePhase::Ui);
     // Presses, holds and releases on colliders.
     pointer_.Dispatch(*this);
     lifecycle_.RunUpdates();

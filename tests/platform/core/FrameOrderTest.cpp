@@ -47,9 +47,9 @@ class FrameProbe : public ComponentClass<FrameProbe, Behaviour> {
 TEST(FrameOrderTest, TwoFramesRunEveryStepInItsPlace) {
     std::vector<std::string> journal;
     TestWorld t;
-    for (auto phase : {FramePhase::BeginFrame, FramePhase::ReadInput, FramePhase::Physics, FramePhase::Tweens,
-                       FramePhase::Draw, FramePhase::Persist}) {
-        static const char* names[] = {"BeginFrame", "ReadInput", "Physics", "Tweens", "Draw", "Persist"};
+    for (auto phase : {FramePhase::BeginFrame, FramePhase::ReadInput, FramePhase::Physics, FramePhase::Ui,
+                       FramePhase::Tweens, FramePhase::Draw, FramePhase::Persist}) {
+        static const char* names[] = {"BeginFrame", "ReadInput", "Physics", "Ui", "Tweens", "Draw", "Persist"};
         const std::string name = names[static_cast<int>(phase)];
         t->AddPhaseHook(phase, [&journal, name] { journal.push_back(name); });
     }
@@ -72,15 +72,16 @@ TEST(FrameOrderTest, TwoFramesRunEveryStepInItsPlace) {
     t.PointerDownAt({0, 0});
     t.Step(2);
 
-    EXPECT_THAT(journal, ElementsAre(
-                             // frame 1
-                             "BeginFrame", "ReadInput", "Victim.Start", "Start", "Physics", "OnMouseDown",
-                             "Victim.Update", "Update", "Invoke", "Tweens", "Victim.LateUpdate", "LateUpdate",
-                             "Draw", "Routine.endOfFrame", "Persist",
-                             // frame 2
-                             "BeginFrame", "ReadInput", "Physics", "OnMouseDrag", "Victim.Update", "Update",
-                             "Routine.frame", "Invoke", "Tweens", "Victim.LateUpdate", "LateUpdate", "Draw",
-                             "Routine.endOfFrame", "Victim.OnDisable", "Victim.OnDestroy", "Persist"));
+    EXPECT_THAT(journal,
+                ElementsAre(
+                    // frame 1
+                    "BeginFrame", "ReadInput", "Victim.Start", "Start", "Physics", "Ui", "OnMouseDown", "Victim.Update",
+                    "Update", "Invoke", "Tweens", "Victim.LateUpdate", "LateUpdate", "Draw", "Routine.endOfFrame",
+                    "Persist",
+                    // frame 2
+                    "BeginFrame", "ReadInput", "Physics", "Ui", "OnMouseDrag", "Victim.Update", "Update",
+                    "Routine.frame", "Invoke", "Tweens", "Victim.LateUpdate", "LateUpdate", "Draw", "Routine.endOfFrame",
+                    "Victim.OnDisable", "Victim.OnDestroy", "Persist"));
 }
 
 }  // namespace

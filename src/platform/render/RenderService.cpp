@@ -1,0 +1,445 @@
+#include "platform/render/RenderService.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Camera.h"
+#include "platform/core/Transform.h"
+#include "platform/render/DrawContext.h"
+#include "platform/render/DrawSource.h"
+#include "platform/render/Font.h"
+#include "platform/render/GeometryBatch.h"
+#include "platform/render/GlyphCache.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/SpriteImporter.h"
+#include "platform/render/SpriteMask.h"
+#include "platform/render/SpriteRasterCache.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/TextureAtlas.h"
+#include "platform/render/WindowInput.h"
+#include "platform/storage/Resources.h"
+
+namespace platform {
+namespace {
+
+// The textures and caches that belong to one SDL renderer, made and dropped together.
+struct Device {
+    Device(SDL_Renderer* renderer, bool pack)
+        : atlas(renderer, TextureAtlas::Settings{2048, 4, pack, 64u << 20}),
+          rasters(atlas),
+          glyphs(atlas),
+          batch(renderer) {}
+    TextureAtlas atlas;
+    SpriteRasterCache rasters;
+    GlyphCache glyphs;
+    GeometryBatch batch;
+};
+
+// The largest rectangle of the given shape centred in the output.
+SDL_Rect Letterbox(SDL_Point output, float aspect) {
+    if (aspect <= 0.0f || output.x <= 0 || output.y <= 0) return {0, 0, output.x, output.y};
+    const float outAspect = static_cast<float>(output.x) / static_cast<float>(output.y);
+    if (outAspect > aspect) {
+        const int w = static_cast<int>(std::lround(static_cast<float>(output.y) * aspect));
+        return {(output.x - w) / 2, 0, w, output.y};
+    }
+    const int h = static_cast<int>(std::lround(static_cast<float>(output.x) / aspect));
+    return {0, (output.y - h) / 2, output.x, h};
+}
+
+struct DrawEntry {
+    SortKey key;
+    float depth;
+    std::uint64_t sequence;
+    Renderer* renderer;
+    const DrawSource::Item* item;
+
+    bool operator<(const DrawEntry& o) const {
+        if (!(key == o.key)) return key < o.key;
+        if (depth != o.depth) return depth > o.depth;  // farther from the camera first
+        return sequence < o.sequence;
+    }
+};
+
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+struct RenderService::Impl {
+    Impl(World& w, RenderSettings s) : world(w), settings(std::move(s)) {}
+
+    World& world;
+    RenderSettings settings;
+    sdl::TtfLibrary ttf;
+    std::unique_ptr<RenderTarget> target;
+    std::unique_ptr<Device> device;
+    bool headless = true;
+    bool quit = false;
+    bool fullscreen = false;
+    SDL_Rect picture{0, 0, 1, 1};
+    WindowInput input;
+    SortingLayers layers;
+    std::vector<Renderer*> renderers;
+    std::vector<SpriteMask*> masks;
+    std::vector<DrawSource*> sources;
+    std::uint64_t nextSequence = 1;
+    FrameStats stats;
+    std::int64_t frame = 0;
+    std::shared_ptr<const Font> font;
+    bool fontTried = false;
+    std::vector<int> hooks;
+
+    void Open();
+    void OpenSurface(int width, int height);
+    void UpdateLayout();
+    void PumpEvents(RenderService& self);
+    void FitSurfaceToScreen();
+    std::vector<MaskShape> Masks(const Affine2D& view);
+    void DrawSorted(DrawContext& context, const std::vector<DrawSource::Item>& items);
+    Camera* PickCamera() const;
+};
+
+void RenderService::Impl::OpenSurface(int width, int height) {
+    device.reset();
+    target.reset();
+    std::string error;
+    target = RenderTarget::OpenSurface(std::max(1, width), std::max(1, height), error);
+    if (!target) {
+        world.log().EngineError("cannot make an offscreen picture to draw into: " + error);
+        return;
+    }
+    device = std::make_unique<Device>(target->renderer(), settings.packAtlases);
+}
+
+void RenderService::Impl::Open() {
+    headless = settings.headless;
+    if (!headless) {
+        std::string error;
+        target = RenderTarget::OpenWindow(settings.windowTitle, settings.windowWidth, settings.windowHeight,
+                                          settings.vsync, error);
+        if (target) {
+            device = std::make_unique<Device>(target->renderer(), settings.packAtlases);
+            const char* video = SDL_GetCurrentVideoDriver();
+            world.log().EngineInfo("drawing in a window with SDL's " + target->driverName() +
+                                   " renderer on the " + (video != nullptr ? video : "unknown") +
+                                   " video driver");
+        } else {
+            world.log().EngineError(
+                "cannot open a window (" + error +
+                "); drawing offscreen instead. Run under a desktop or xvfb-run for a window");
+            headless = true;
+        }
+    }
+    if (headless) OpenSurface(world.screen().width, world.screen().height);
+    UpdateLayout();
+}
+
+void RenderService::Impl::UpdateLayout() {
+    if (!target) return;
+    const SDL_Point output = target->outputSize();
+    if (headless) {
+        picture = {0, 0, output.x, output.y};
+        return;
+    }
+    picture = Letterbox(output, settings.referenceAspect);
+    world.screen().width = picture.w;
+    world.screen().height = picture.h;
+    SDL_Point points{output.x, output.y};
+    SDL_GetWindowSize(target->window(), &points.x, &points.y);
+    float dpi = 0.0f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(target->window()), &dpi, nullptr, nullptr) == 0 &&
+        dpi > 0.0f) {
+        world.screen().dpi = dpi * static_cast<float>(output.x) / static_cast<float>(std::max(1, points.x));
+    }
+    input.SetLayout(points, output, picture);
+}
+
+void RenderService::Impl::FitSurfaceToScreen() {
+    if (!headless) return;
+    const Screen& s = world.screen();
+    if (target && picture.w == s.width && picture.h == s.height) return;
+    OpenSurface(s.width, s.height);
+    UpdateLayout();
+}
+
+void RenderService::Impl::PumpEvents(RenderService& self) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        if (e.type == SDL_QUIT) quit = true;
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit = true;
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateLayout();
+        }
+        if (auto key = input.Handle(e, world.input()); key == Key::F11) self.ToggleFullscreen();
+    }
+}
+
+Camera* RenderService::Impl::PickCamera() const {
+    Camera* main = world.mainCamera();
+    return main != nullptr && main->isActiveAndEnabled() ? main : nullptr;
+}
+
+std::vector<MaskShape> RenderService::Impl::Masks(const Affine2D& view) {
+    std::vector<MaskShape> out;
+    for (SpriteMask* m : masks) {
+        const Affine2D to = view * Affine2D::FromMatrix(m->transform().localToWorldMatrix());
+        const Rect r = m->localRect();
+        MaskShape shape;
+        shape.outline = {to.Apply(r.min()), to.Apply({r.xMax(), r.yMin()}), to.Apply(r.max()),
+                         to.Apply({r.xMin(), r.yMax()})};
+        shape.customRange = m->isCustomRangeActive;
+        shape.back = {layers.IndexOf(m->backSortingLayerName, &world.log()), m->backSortingOrder};
+        shape.front = {layers.IndexOf(m->frontSortingLayerName, &world.log()), m->frontSortingOrder};
+        out.push_back(shape);
+    }
+    return out;
+}
+
+void RenderService::Impl::DrawSorted(DrawContext& context, const std::vector<DrawSource::Item>& items) {
+    std::vector<DrawEntry> entries;
+    entries.reserve(renderers.size() + items.size());
+    for (Renderer* r : renderers) {
+        const SortKey key{layers.IndexOf(r->sortingLayerName, &world.log()), r->sortingOrder};
+        entries.push_back({key, r->transform().position().z, r->sequence_, r, nullptr});
+    }
+    std::uint64_t itemSequence = nextSequence;
+    for (const auto& item : items) {
+        if (!item.overlay) entries.push_back({item.key, item.depth, itemSequence++, nullptr, &item});
+    }
+    if (!std::is_sorted(entries.begin(), entries.end())) std::sort(entries.begin(), entries.end());
+    for (const DrawEntry& e : entries) {
+        if (e.renderer != nullptr) {
+            e.renderer->Draw(context, e.key);
+        } else {
+            e.item->draw(context);
+        }
+    }
+}
+
+RenderService::RenderService(World& world, RenderSettings settings)
+    : impl_(std::make_unique<Impl>(world, std::move(settings))) {
+    if (!impl_->ttf.ok()) world.log().EngineError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    if (!impl_->settings.sortingLayersFile.empty())
+        impl_->layers.Load(impl_->settings.sortingLayersFile, world.log());
+    impl_->Open();
+
+    world.componentTypes().Register<SpriteRenderer>();
+    world.componentTypes().Register<SpriteMask>();
+    world.componentTypes().Register<TextMesh>();
+    if (auto* resources = world.TryGetService<Resources>()) {
+        Log& log = world.log();
+        resources->RegisterLoader<Sprite>({".svg", ".png"},
+                                          [&log](const std::filesystem::path& file, const std::string&) {
+                                              return SpriteImporter(log).Import(file);
+                                          });
+        resources->RegisterLoader<Font>(
+            {".ttf", ".otf"},
+            [](const std::filesystem::path& file, const std::string&) { return Font::FromFile(file); });
+    }
+    impl_->hooks.push_back(world.AddPhaseHook(FramePhase::ReadInput, [this] {
+        if (!impl_->headless) impl_->PumpEvents(*this);
+    }));
+    impl_->hooks.push_back(world.AddPhaseHook(FramePhase::Draw, [this] { DrawFrame(true); }));
+}
+
+RenderService::~RenderService() {
+    for (int id : impl_->hooks)
+        impl_->world.RemovePhaseHook(id);
+}
+
+bool RenderService::headless() const {
+    return impl_->headless;
+}
+bool RenderService::quitRequested() const {
+    return impl_->quit;
+}
+void RenderService::RequestQuit() {
+    impl_->quit = true;
+}
+SortingLayers& RenderService::sortingLayers() {
+    return impl_->layers;
+}
+const RenderService::FrameStats& RenderService::lastFrame() const {
+    return impl_->stats;
+}
+std::string RenderService::driverName() const {
+    return impl_->target ? impl_->target->driverName() : "none";
+}
+
+void RenderService::ToggleFullscreen() {
+    if (impl_->headless || !impl_->target) return;
+    impl_->fullscreen = !impl_->fullscreen;
+    SDL_SetWindowFullscreen(impl_->target->window(),
+                            impl_->fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
+    impl_->UpdateLayout();
+}
+
+std::shared_ptr<const Font> RenderService::defaultFont() {
+    if (!impl_->fontTried) {
+        impl_->fontTried = true;
+        if (auto* resources = impl_->world.TryGetService<Resources>())
+            impl_->font = resources->Load<Font>(Font::kDefaultPath);
+        if (!impl_->font) {
+            impl_->world.log().EngineError(
+                std::string("the default font ") + Font::kDefaultPath +
+                " is missing; texts without a font are not drawn. Put DejaVuSans.ttf "
+                "into Resources/Fonts");
+        }
+    }
+    return impl_->font;
+}
+
+int RenderService::QuantiseTextSize(float pixels) {
+    if (!(pixels > 0.0f)) return 1;
+    const float clamped = std::min(pixels, 512.0f);
+    if (clamped <= 48.0f) return std::max(1, static_cast<int>(std::lround(clamped)));
+    return static_cast<int>(std::lround(std::exp2(std::round(std::log2(clamped) * 16.0f) / 16.0f)));
+}
+
+Affine2D RenderService::ViewOf(const Camera& camera) const {
+    const SDL_Rect& p = impl_->picture;
+    const Vector3 c = camera.transform().position();
+    const float ky = static_cast<float>(p.h) / (2.0f * camera.orthographicSize);
+    const float kx = static_cast<float>(p.w) / (2.0f * camera.halfWidth());
+    return {kx,
+            0,
+            0,
+            -ky,
+            static_cast<float>(p.x) + static_cast<float>(p.w) * 0.5f - c.x * kx,
+            static_cast<float>(p.y) + static_cast<float>(p.h) * 0.5f + c.y * ky};
+}
+
+Affine2D RenderService::OverlayView() const {
+    const SDL_Rect& p = impl_->picture;
+    return {1, 0, 0, -1, static_cast<float>(p.x), static_cast<float>(p.y + p.h)};
+}
+
+void RenderService::DrawFrame(bool present) {
+    Impl& m = *impl_;
+    m.FitSurfaceToScreen();
+    if (!m.device) return;
+    ++m.frame;
+    Device& d = *m.device;
+    d.atlas.BeginFrame();
+    d.rasters.BeginFrame(m.frame);
+    if (m.frame % 600 == 0) d.glyphs.Sweep(m.frame);
+    d.batch.ResetCounters();
+
+    SDL_Renderer* r = m.target->renderer();
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_RenderSetClipRect(r, &m.picture);
+    Camera* camera = m.PickCamera();
+    const Color bg = camera != nullptr ? camera->backgroundColor : Color::black();
+    SDL_SetRenderDrawColor(r, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_RenderFillRect(r, &m.picture);
+
+    const Rect bounds(static_cast<float>(m.picture.x), static_cast<float>(m.picture.y),
+                      static_cast<float>(m.picture.w), static_cast<float>(m.picture.h));
+    DrawContext context(d.batch, d.rasters, d.glyphs, m.frame, bounds);
+    std::vector<DrawSource::Item> items;
+    for (DrawSource* s : std::vector<DrawSource*>(m.sources))
+        s->CollectDrawItems(items);
+    if (camera != nullptr) {
+        context.SetView(ViewOf(*camera));
+        context.SetMasks(m.Masks(context.view()));
+        m.DrawSorted(context, items);
+    }
+    std::vector<const DrawSource::Item*> overlays;
+    for (const auto& item : items) {
+        if (item.overlay) overlays.push_back(&item);
+    }
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const auto* a, const auto* b) { return a->overlayOrder < b->overlayOrder; });
+    context.SetMasks({});
+    for (const auto* item : overlays) {
+        context.SetView(OverlayView());
+        item->draw(context);
+    }
+    d.batch.Flush();
+    m.stats = {d.batch.drawCalls(), context.itemsDrawn(), d.batch.triangles(),
+               d.rasters.rasterisedThisFrame(), d.atlas.textureCount()};
+    if (present) m.target->Present();
+}
+
+Image RenderService::CaptureFrame() {
+    DrawFrame(false);
+    Impl& m = *impl_;
+    if (!m.target) return {};
+    Image img{m.picture.w, m.picture.h,
+              std::vector<std::uint8_t>(static_cast<std::size_t>(m.picture.w * m.picture.h) * 4)};
+    if (SDL_RenderReadPixels(m.target->renderer(), &m.picture, SDL_PIXELFORMAT_RGBA32, img.rgba.data(),
+                             img.width * 4) != 0) {
+        m.world.log().EngineError(std::string("cannot read the picture back: ") + SDL_GetError());
+        return {};
+    }
+    return img;
+}
+
+bool RenderService::SaveScreenshot(const std::filesystem::path& file) {
+    Image img = CaptureFrame();
+    const auto fail = [&](const std::string& why) {
+        impl_->world.log().EngineError("cannot save the screenshot " + file.string() + ": " + why);
+        return false;
+    };
+    if (img.empty()) return fail("there is no picture");
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    sdl::SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32,
+                                                         img.width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!s) return fail(SDL_GetError());
+    // Written beside the target and renamed, so a reader never sees half a file.
+    const std::filesystem::path temp = file.string() + ".tmp";
+    if (IMG_SavePNG(s.get(), temp.string().c_str()) != 0) return fail(IMG_GetError());
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        return fail("cannot move it into place");
+    }
+    return true;
+}
+
+void RenderService::Add(Renderer& renderer) {
+    if (renderer.slot_ >= 0) return;
+    renderer.slot_ = static_cast<int>(impl_->renderers.size());
+    renderer.sequence_ = impl_->nextSequence++;
+    impl_->renderers.push_back(&renderer);
+}
+
+void RenderService::Remove(Renderer& renderer) {
+    auto& list = impl_->renderers;
+    const int slot = renderer.slot_;
+    if (slot < 0 || static_cast<std::size_t>(slot) >= list.size() ||
+        list[static_cast<std::size_t>(slot)] != &renderer)
+        return;
+    list[static_cast<std::size_t>(slot)] = list.back();
+    list[static_cast<std::size_t>(slot)]->slot_ = slot;
+    list.pop_back();
+    renderer.slot_ = -1;
+}
+
+void RenderService::Add(SpriteMask& mask) {
+    if (std::find(impl_->masks.begin(), impl_->masks.end(), &mask) == impl_->masks.end())
+        impl_->masks.push_back(&mask);
+}
+
+void RenderService::Remove(SpriteMask& mask) {
+    std::erase(impl_->masks, &mask);
+}
+
+void RenderService::AddDrawSource(DrawSource& source) {
+    impl_->sources.push_back(&source);
+}
+
+void RenderService::RemoveDrawSource(DrawSource& source) {
+    std::erase(impl_->sources, &source);
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+// How the render service starts: with a window or drawing offscreen, and how it draws.
+struct RenderSettings {
+    bool headless = true;  // draw into memory (screenshots and pixel tests still work); no window
+    std::string windowTitle = "Dress-Up Town";
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    // The picture keeps this shape (width / height) and is letterboxed in a window of another
+    // shape; 0 fills the window whatever its shape.
+    float referenceAspect = 16.0f / 9.0f;
+    bool vsync = true;
+    // Pack rasterised sprites and glyphs into shared textures; off gives every picture its own
+    // texture (kept to measure what packing saves).
+    bool packAtlases = true;
+    std::filesystem::path sortingLayersFile;  // empty: only "Default" and "UI"
+
+    static RenderSettings Headless() { return {}; }
+};
+
+}  // namespace platform

@@ -1,0 +1,104 @@
+#include "platform/render/RenderTarget.h"
+
+#include <array>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+class WindowTarget final : public RenderTarget {
+  public:
+    WindowTarget(sdl::WindowPtr window, sdl::RendererPtr renderer) : window_(std::move(window)) {
+        renderer_ = std::move(renderer);
+    }
+    ~WindowTarget() override {
+        renderer_.reset();
+        window_.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    SDL_Window* window() const override { return window_.get(); }
+    void Present() override { SDL_RenderPresent(renderer_.get()); }
+
+  private:
+    sdl::WindowPtr window_;
+};
+
+class SurfaceTarget final : public RenderTarget {
+  public:
+    SurfaceTarget(sdl::SurfacePtr surface, sdl::RendererPtr renderer) : surface_(std::move(surface)) {
+        renderer_ = std::move(renderer);
+    }
+    ~SurfaceTarget() override { renderer_.reset(); }
+
+  private:
+    sdl::SurfacePtr surface_;
+};
+
+// The index of the first render driver of these names that SDL has, or -1.
+int PickDriver() {
+    static constexpr std::array<const char*, 3> kPreferred{"opengl", "opengles2", "software"};
+    for (const char* name : kPreferred) {
+        for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+            SDL_RendererInfo info;
+            if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, name) == 0) return i;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+SDL_Point RenderTarget::outputSize() const {
+    SDL_Point p{0, 0};
+    SDL_GetRendererOutputSize(renderer_.get(), &p.x, &p.y);
+    return p;
+}
+
+std::string RenderTarget::driverName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_.get(), &info) == 0 ? info.name : "unknown";
+}
+
+std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(const std::string& title, int width, int height,
+                                                       bool vsync, std::string& error) {
+    // SDL turns its command batching off when a driver is picked by name, unless told to keep it.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, vsync ? "1" : "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Touches are read as touches; the first finger becomes the pointer in the engine's own way.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    sdl::WindowPtr window(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN));
+    sdl::RendererPtr renderer;
+    if (window) {
+        const Uint32 flags = vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u;
+        renderer.reset(SDL_CreateRenderer(window.get(), PickDriver(), flags));
+        if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!renderer) {
+        error = SDL_GetError();
+        renderer.reset();
+        window.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::make_unique<WindowTarget>(std::move(window), std::move(renderer));
+}
+
+std::unique_ptr<RenderTarget> RenderTarget::OpenSurface(int width, int height, std::string& error) {
+    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    sdl::RendererPtr renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr);
+    if (!renderer) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    return std::make_unique<SurfaceTarget>(std::move(surface), std::move(renderer));
+}
+
+}  // namespace platform

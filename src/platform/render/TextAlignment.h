@@ -1,0 +1,32 @@
+#pragma once
+
+namespace platform {
+
+// Where a text block sits against its position or its rectangle.
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+// How the lines of a text line up with each other.
+enum class TextAlignment { Left, Center, Right };
+
+// 0, 0.5 or 1: the part of the free width (or height, from the top) that goes before the text.
+inline float HorizontalShare(TextAnchor a) {
+    return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
+}
+inline float VerticalShare(TextAnchor a) {
+    return static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
+}
+inline TextAlignment AlignmentOf(TextAnchor a) {
+    return static_cast<TextAlignment>(static_cast<int>(a) % 3);
+}
+
+}  // namespace platform

@@ -1,0 +1,142 @@
+#include "platform/render/TextureAtlas.h"
+
+#include <stb_rect_pack.h>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr int kPad = 1;  // a copy of the edge pixels round each packed image, against bleeding
+
+// The image with its edge pixels repeated once all round.
+Image Extrude(const Image& src) {
+    Image out{src.width + 2 * kPad, src.height + 2 * kPad, {}};
+    out.rgba.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
+    for (int y = 0; y < out.height; ++y) {
+        const int sy = std::clamp(y - kPad, 0, src.height - 1);
+        for (int x = 0; x < out.width; ++x) {
+            const int sx = std::clamp(x - kPad, 0, src.width - 1);
+            const auto s = (static_cast<std::size_t>(sy) * static_cast<std::size_t>(src.width) +
+                            static_cast<std::size_t>(sx)) *
+                           4;
+            const auto d = (static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width) +
+                            static_cast<std::size_t>(x)) *
+                           4;
+            std::copy_n(src.rgba.begin() + static_cast<std::ptrdiff_t>(s), 4,
+                        out.rgba.begin() + static_cast<std::ptrdiff_t>(d));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+struct TextureAtlas::Page {
+    sdl::TexturePtr texture;
+    stbrp_context packer{};
+    std::vector<stbrp_node> nodes;
+};
+
+TextureAtlas::TextureAtlas(SDL_Renderer* renderer, Settings settings)
+    : renderer_(renderer), settings_(settings), format_(SDL_PIXELFORMAT_ARGB8888) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        if (info.num_texture_formats > 0) format_ = info.texture_formats[0];
+        if (info.max_texture_width > 0)
+            settings_.pageSize = std::min(settings_.pageSize, info.max_texture_width);
+        if (info.max_texture_height > 0)
+            settings_.pageSize = std::min(settings_.pageSize, info.max_texture_height);
+    }
+}
+
+TextureAtlas::~TextureAtlas() = default;
+
+void TextureAtlas::BeginFrame() {
+    if (refill_) Clear();
+}
+
+void TextureAtlas::Clear() {
+    pages_.clear();
+    own_.clear();
+    ownBytes_ = 0;
+    refill_ = false;
+    ++generation_;
+}
+
+sdl::TexturePtr TextureAtlas::MakeTexture(int w, int h) const {
+    sdl::TexturePtr t(SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, w, h));
+    if (t) {
+        SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+    }
+    return t;
+}
+
+bool TextureAtlas::Upload(SDL_Texture* texture, const SDL_Rect& rect, const Image& img) const {
+    const int pitch = img.width * 4;
+    if (format_ == SDL_PIXELFORMAT_RGBA32)
+        return SDL_UpdateTexture(texture, &rect, img.rgba.data(), pitch) == 0;
+    std::vector<std::uint8_t> converted(img.rgba.size());
+    if (SDL_ConvertPixels(img.width, img.height, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), pitch, format_,
+                          converted.data(), pitch) != 0) {
+        return false;
+    }
+    return SDL_UpdateTexture(texture, &rect, converted.data(), pitch) == 0;
+}
+
+std::optional<AtlasRegion> TextureAtlas::Add(const Image& image) {
+    if (image.empty()) return std::nullopt;
+    const bool fits =
+        image.width + 2 * kPad <= settings_.pageSize / 2 && image.height + 2 * kPad <= settings_.pageSize / 2;
+    if (settings_.pack && fits) {
+        if (auto r = AddToPage(image)) return r;
+        refill_ = true;  // this frame still draws, from a texture of its own
+    }
+    return AddOwnTexture(image);
+}
+
+std::optional<AtlasRegion> TextureAtlas::AddToPage(const Image& image) {
+    stbrp_rect want{};
+    want.w = image.width + 2 * kPad + 1;  // one more for a gap between neighbours
+    want.h = image.height + 2 * kPad + 1;
+    for (std::size_t i = 0;; ++i) {
+        if (i == pages_.size()) {
+            if (static_cast<int>(pages_.size()) >= settings_.maxPages) return std::nullopt;
+            auto page = std::make_unique<Page>();
+            page->texture = MakeTexture(settings_.pageSize, settings_.pageSize);
+            if (!page->texture) return std::nullopt;
+            page->nodes.resize(static_cast<std::size_t>(settings_.pageSize));
+            stbrp_init_target(&page->packer, settings_.pageSize, settings_.pageSize, page->nodes.data(),
+                              settings_.pageSize);
+            pages_.push_back(std::move(page));
+        }
+        Page& page = *pages_[i];
+        stbrp_rect r = want;
+        if (stbrp_pack_rects(&page.packer, &r, 1) == 0 || !r.was_packed) continue;
+        const Image padded = Extrude(image);
+        const SDL_Rect dst{r.x, r.y, padded.width, padded.height};
+        if (!Upload(page.texture.get(), dst, padded)) return std::nullopt;
+        const auto size = static_cast<float>(settings_.pageSize);
+        return AtlasRegion{page.texture.get(),
+                           static_cast<float>(r.x + kPad) / size,
+                           static_cast<float>(r.y + kPad) / size,
+                           static_cast<float>(r.x + kPad + image.width) / size,
+                           static_cast<float>(r.y + kPad + image.height) / size,
+                           image.width,
+                           image.height};
+    }
+}
+
+std::optional<AtlasRegion> TextureAtlas::AddOwnTexture(const Image& image) {
+    sdl::TexturePtr t = MakeTexture(image.width, image.height);
+    if (!t) return std::nullopt;
+    const SDL_Rect all{0, 0, image.width, image.height};
+    if (!Upload(t.get(), all, image)) return std::nullopt;
+    ownBytes_ += image.rgba.size();
+    if (ownBytes_ > settings_.ownTextureBudget) refill_ = true;
+    own_.push_back(std::move(t));
+    return AtlasRegion{own_.back().get(), 0, 0, 1, 1, image.width, image.height};
+}
+
+}  // namespace platform
