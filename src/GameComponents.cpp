@@ -10,6 +10,7 @@
 #include "input/MouseDrag.h"
 #include "input/Swipe.h"
 #include "platform/core/ComponentRegistry.h"
+#include "ui/ButtonBase.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<MouseAllowedZoneItem>();
     registry.Register<MouseClickableItem>();
     registry.Register<MouseClickController>();
+    registry.Register<ButtonBase>();
     registry.Register<AudioController>();
     registry.Register<AudioHandler>();
     registry.Register<DebugSound>();
