@@ -141,27 +141,50 @@ Drawing Wardrobe::Icon(const ItemArt& art) {
     return whole.Transformed(scale, bounds.Centre() * -scale);
 }
 
+// The engine reads a sprite's pivot from a settings file beside the image; icons and backgrounds
+// keep the default, the centre.
+std::string SpriteSettings(Vec2 pivot) {
+    const nlohmann::ordered_json settings{{"pixelsPerUnit", static_cast<int>(style::kPixelsPerUnit)},
+                                          {"pivot", Point(pivot, 4)}};
+    return settings.dump() + "\n";
+}
+
+std::string SettingsFile(const std::string& svgFile) {
+    return svgFile.substr(0, svgFile.size() - 4) + ".sprite.json";
+}
+
 void Wardrobe::AddFiles(std::map<std::string, std::string>& files) const {
-    files[BodyFile(character_)] = Svg(figure_, figureFrame_);
+    auto add = [&files](const std::string& file, std::string svg, Vec2 pivot) {
+        files[file] = std::move(svg);
+        files[SettingsFile(file)] = SpriteSettings(pivot);
+    };
+    const Box& f = figureFrame_;
+    add(BodyFile(character_), Svg(figure_, figureFrame_), {-f.left / f.Width(), -f.bottom / f.Height()});
     const double half = style::kIconSize / 2;
     const Box iconFrame = Box::FromCorners({-half, -half}, {half, half});
     for (const DrawnItem& item : items_) {
         const SlotCanvas& canvas = canvases_.at(item.info->kind);
+        const Vec2 pivot = PivotOf(canvas);
         const std::string stem = ItemFolder(character_, item.info->kind) + item.info->name;
-        files[stem + "_Img.svg"] = Svg(item.img.front, canvas.frame);
-        files[stem + "_ImgEditable.svg"] = Svg(item.editable.front, canvas.frame);
+        add(stem + "_Img.svg", Svg(item.img.front, canvas.frame), pivot);
+        add(stem + "_ImgEditable.svg", Svg(item.editable.front, canvas.frame), pivot);
         if (!item.img.back.empty()) {
-            files[stem + "_Img_Back.svg"] = Svg(item.img.back, canvas.frame);
-            files[stem + "_ImgEditable_Back.svg"] = Svg(item.editable.back, canvas.frame);
+            add(stem + "_Img_Back.svg", Svg(item.img.back, canvas.frame), pivot);
+            add(stem + "_ImgEditable_Back.svg", Svg(item.editable.back, canvas.frame), pivot);
         }
         files[stem + "_Icon.svg"] = Svg(Icon(item.img), iconFrame);
     }
 }
 
+Vec2 Wardrobe::PivotOf(const SlotCanvas& canvas) {
+    const Box& f = canvas.frame;
+    return {(canvas.position.x - f.left) / f.Width(), (canvas.position.y - f.bottom) / f.Height()};
+}
+
 nlohmann::ordered_json Wardrobe::SpriteEntry(const std::string& object, const std::string& file, int order,
                                              const SlotCanvas& canvas) const {
     const Box& f = canvas.frame;
-    const Vec2 pivot{(canvas.position.x - f.left) / f.Width(), (canvas.position.y - f.bottom) / f.Height()};
+    const Vec2 pivot = PivotOf(canvas);
     return {
         {"object", object},
         {"sprite", Resource(file)},

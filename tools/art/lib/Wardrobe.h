@@ -42,6 +42,8 @@ class Wardrobe {
                                        const SlotCanvas& canvas) const;
     nlohmann::ordered_json ItemEntry(const DrawnItem& item) const;
     static Drawing Icon(const ItemArt& art);
+    // Where the slot sits on the kind's shared canvas, as fractions from its lower left.
+    static Vec2 PivotOf(const SlotCanvas& canvas);
 
     const ArtData& data_;
     const CharacterData& character_;
