@@ -56,76 +56,63 @@ float InBounce(float t) {
     return 1.0f - OutBounce(1.0f - t);
 }
 
-struct NamedCurve {
-    std::string_view name;
-    Curve curve;
-};
-
 // Indexed by Ease; the order of the enumeration.
-constexpr std::array<NamedCurve, 31> kCurves{{
-    {"Linear", [](float t) { return t; }},
-    {"InSine", [](float t) { return 1.0f - std::cos(t * kPi / 2.0f); }},
-    {"OutSine", [](float t) { return std::sin(t * kPi / 2.0f); }},
-    {"InOutSine", [](float t) { return -(std::cos(kPi * t) - 1.0f) / 2.0f; }},
-    {"InQuad", InPower<2>},
-    {"OutQuad", OutPower<2>},
-    {"InOutQuad", InOutPower<2>},
-    {"InCubic", InPower<3>},
-    {"OutCubic", OutPower<3>},
-    {"InOutCubic", InOutPower<3>},
-    {"InQuart", InPower<4>},
-    {"OutQuart", OutPower<4>},
-    {"InOutQuart", InOutPower<4>},
-    {"InQuint", InPower<5>},
-    {"OutQuint", OutPower<5>},
-    {"InOutQuint", InOutPower<5>},
-    {"InExpo", [](float t) { return t <= 0.0f ? 0.0f : std::exp2(10.0f * t - 10.0f); }},
-    {"OutExpo", [](float t) { return t >= 1.0f ? 1.0f : 1.0f - std::exp2(-10.0f * t); }},
-    {"InOutExpo",
-     [](float t) {
-         if (t <= 0.0f || t >= 1.0f) return t;
-         return t < 0.5f ? std::exp2(20.0f * t - 10.0f) / 2.0f
-                         : (2.0f - std::exp2(-20.0f * t + 10.0f)) / 2.0f;
-     }},
-    {"InCirc", [](float t) { return 1.0f - std::sqrt(1.0f - t * t); }},
-    {"OutCirc", [](float t) { return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f)); }},
-    {"InOutCirc",
-     [](float t) {
-         return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) / 2.0f
-                         : (std::sqrt(1.0f - Pow(-2.0f * t + 2.0f, 2)) + 1.0f) / 2.0f;
-     }},
-    {"InBack", [](float t) { return (kBack + 1.0f) * t * t * t - kBack * t * t; }},
-    {"OutBack", [](float t) { return 1.0f + (kBack + 1.0f) * Pow(t - 1.0f, 3) + kBack * Pow(t - 1.0f, 2); }},
-    {"InOutBack",
-     [](float t) {
-         const float c = kBackInOut;
-         return t < 0.5f ? Pow(2.0f * t, 2) * ((c + 1.0f) * 2.0f * t - c) / 2.0f
-                         : (Pow(2.0f * t - 2.0f, 2) * ((c + 1.0f) * (2.0f * t - 2.0f) + c) + 2.0f) / 2.0f;
-     }},
-    {"InElastic",
-     [](float t) {
-         if (t <= 0.0f || t >= 1.0f) return t;
-         return -std::exp2(10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * kElastic);
-     }},
-    {"OutElastic",
-     [](float t) {
-         if (t <= 0.0f || t >= 1.0f) return t;
-         return std::exp2(-10.0f * t) * std::sin((10.0f * t - 0.75f) * kElastic) + 1.0f;
-     }},
-    {"InOutElastic",
-     [](float t) {
-         if (t <= 0.0f || t >= 1.0f) return t;
-         const float s = std::sin((20.0f * t - 11.125f) * kElasticInOut);
-         return t < 0.5f ? -(std::exp2(20.0f * t - 10.0f) * s) / 2.0f
-                         : std::exp2(-20.0f * t + 10.0f) * s / 2.0f + 1.0f;
-     }},
-    {"InBounce", InBounce},
-    {"OutBounce", OutBounce},
-    {"InOutBounce",
-     [](float t) {
-         return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) / 2.0f
-                         : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
-     }},
+constexpr std::array<Curve, 31> kCurves{{
+    [](float t) { return t; },
+    [](float t) { return 1.0f - std::cos(t * kPi / 2.0f); },
+    [](float t) { return std::sin(t * kPi / 2.0f); },
+    [](float t) { return -(std::cos(kPi * t) - 1.0f) / 2.0f; },
+    InPower<2>,
+    OutPower<2>,
+    InOutPower<2>,
+    InPower<3>,
+    OutPower<3>,
+    InOutPower<3>,
+    InPower<4>,
+    OutPower<4>,
+    InOutPower<4>,
+    InPower<5>,
+    OutPower<5>,
+    InOutPower<5>,
+    [](float t) { return t <= 0.0f ? 0.0f : std::exp2(10.0f * t - 10.0f); },
+    [](float t) { return t >= 1.0f ? 1.0f : 1.0f - std::exp2(-10.0f * t); },
+    [](float t) {
+        if (t <= 0.0f || t >= 1.0f) return t;
+        return t < 0.5f ? std::exp2(20.0f * t - 10.0f) / 2.0f : (2.0f - std::exp2(-20.0f * t + 10.0f)) / 2.0f;
+    },
+    [](float t) { return 1.0f - std::sqrt(1.0f - t * t); },
+    [](float t) { return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f)); },
+    [](float t) {
+        return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) / 2.0f
+                        : (std::sqrt(1.0f - Pow(-2.0f * t + 2.0f, 2)) + 1.0f) / 2.0f;
+    },
+    [](float t) { return (kBack + 1.0f) * t * t * t - kBack * t * t; },
+    [](float t) { return 1.0f + (kBack + 1.0f) * Pow(t - 1.0f, 3) + kBack * Pow(t - 1.0f, 2); },
+    [](float t) {
+        const float c = kBackInOut;
+        return t < 0.5f ? Pow(2.0f * t, 2) * ((c + 1.0f) * 2.0f * t - c) / 2.0f
+                        : (Pow(2.0f * t - 2.0f, 2) * ((c + 1.0f) * (2.0f * t - 2.0f) + c) + 2.0f) / 2.0f;
+    },
+    [](float t) {
+        if (t <= 0.0f || t >= 1.0f) return t;
+        return -std::exp2(10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * kElastic);
+    },
+    [](float t) {
+        if (t <= 0.0f || t >= 1.0f) return t;
+        return std::exp2(-10.0f * t) * std::sin((10.0f * t - 0.75f) * kElastic) + 1.0f;
+    },
+    [](float t) {
+        if (t <= 0.0f || t >= 1.0f) return t;
+        const float s = std::sin((20.0f * t - 11.125f) * kElasticInOut);
+        return t < 0.5f ? -(std::exp2(20.0f * t - 10.0f) * s) / 2.0f
+                        : std::exp2(-20.0f * t + 10.0f) * s / 2.0f + 1.0f;
+    },
+    InBounce,
+    OutBounce,
+    [](float t) {
+        return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) / 2.0f
+                        : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
+    },
 }};
 
 static_assert(kCurves.size() == static_cast<std::size_t>(Ease::InOutBounce) + 1, "one curve per easing");
@@ -136,18 +123,15 @@ float EaseValue(Ease ease, float t) {
     t = Mathf::Clamp01(t);
     // Every curve meets its ends exactly, whatever rounding does on the way.
     if (t == 0.0f || t == 1.0f) return t;
-    return kCurves[static_cast<std::size_t>(ease)].curve(t);
+    return kCurves[static_cast<std::size_t>(ease)](t);
 }
 
 std::string_view EaseName(Ease ease) {
-    return kCurves[static_cast<std::size_t>(ease)].name;
+    return EnumName(ease);
 }
 
 std::optional<Ease> EaseFromName(std::string_view name) {
-    for (std::size_t i = 0; i < kCurves.size(); ++i) {
-        if (kCurves[i].name == name) return static_cast<Ease>(i);
-    }
-    return std::nullopt;
+    return EnumFromName<Ease>(name);
 }
 
 }  // namespace platform

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "platform/core/EnumNames.h"
 
 namespace platform {
 
@@ -41,6 +44,28 @@ enum class Ease : std::uint8_t {
     OutBounce,
     InOutBounce,
 };
+
+// The names content uses ("OutBack"), in the order of the enumeration.
+constexpr auto EnumMembers(Ease) {
+    return std::to_array<EnumMember<Ease>>({
+        {"Linear", Ease::Linear},           {"InSine", Ease::InSine},
+        {"OutSine", Ease::OutSine},         {"InOutSine", Ease::InOutSine},
+        {"InQuad", Ease::InQuad},           {"OutQuad", Ease::OutQuad},
+        {"InOutQuad", Ease::InOutQuad},     {"InCubic", Ease::InCubic},
+        {"OutCubic", Ease::OutCubic},       {"InOutCubic", Ease::InOutCubic},
+        {"InQuart", Ease::InQuart},         {"OutQuart", Ease::OutQuart},
+        {"InOutQuart", Ease::InOutQuart},   {"InQuint", Ease::InQuint},
+        {"OutQuint", Ease::OutQuint},       {"InOutQuint", Ease::InOutQuint},
+        {"InExpo", Ease::InExpo},           {"OutExpo", Ease::OutExpo},
+        {"InOutExpo", Ease::InOutExpo},     {"InCirc", Ease::InCirc},
+        {"OutCirc", Ease::OutCirc},         {"InOutCirc", Ease::InOutCirc},
+        {"InBack", Ease::InBack},           {"OutBack", Ease::OutBack},
+        {"InOutBack", Ease::InOutBack},     {"InElastic", Ease::InElastic},
+        {"OutElastic", Ease::OutElastic},   {"InOutElastic", Ease::InOutElastic},
+        {"InBounce", Ease::InBounce},       {"OutBounce", Ease::OutBounce},
+        {"InOutBounce", Ease::InOutBounce},
+    });
+}
 
 // How far along the eased value is when a fraction t of the time has passed. t is clamped to
 // [0, 1]; every curve gives exactly 0 at 0 and exactly 1 at 1, and back and elastic curves leave

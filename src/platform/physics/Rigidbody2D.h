@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "platform/core/Component.h"
+#include "platform/core/EnumNames.h"
 #include "platform/math/Vector2.h"
 
 namespace platform {
@@ -9,6 +12,11 @@ class Physics2D;
 
 // How a rigid body moves: pushed by forces and contacts, only by its velocity, or not at all.
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
+constexpr auto EnumMembers(RigidbodyType2D) {
+    return std::to_array<EnumMember<RigidbodyType2D>>({{"Dynamic", RigidbodyType2D::Dynamic},
+                                                       {"Kinematic", RigidbodyType2D::Kinematic},
+                                                       {"Static", RigidbodyType2D::Static}});
+}
 
 // Makes the colliders of its object one moving body. The physics step moves the object; moving
 // its transform by hand places the body there. Contacts need a dynamic body on one side.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+
+#include "platform/core/EnumNames.h"
+
 namespace platform {
 
 // Where a text block sits against its position or its rectangle.
@@ -14,9 +18,24 @@ enum class TextAnchor {
     LowerCenter,
     LowerRight
 };
+constexpr auto EnumMembers(TextAnchor) {
+    return std::to_array<EnumMember<TextAnchor>>({{"UpperLeft", TextAnchor::UpperLeft},
+                                                  {"UpperCenter", TextAnchor::UpperCenter},
+                                                  {"UpperRight", TextAnchor::UpperRight},
+                                                  {"MiddleLeft", TextAnchor::MiddleLeft},
+                                                  {"MiddleCenter", TextAnchor::MiddleCenter},
+                                                  {"MiddleRight", TextAnchor::MiddleRight},
+                                                  {"LowerLeft", TextAnchor::LowerLeft},
+                                                  {"LowerCenter", TextAnchor::LowerCenter},
+                                                  {"LowerRight", TextAnchor::LowerRight}});
+}
 
 // How the lines of a text line up with each other.
 enum class TextAlignment { Left, Center, Right };
+constexpr auto EnumMembers(TextAlignment) {
+    return std::to_array<EnumMember<TextAlignment>>(
+        {{"Left", TextAlignment::Left}, {"Center", TextAlignment::Center}, {"Right", TextAlignment::Right}});
+}
 
 // 0, 0.5 or 1: the part of the free width (or height, from the top) that goes before the text.
 inline float HorizontalShare(TextAnchor a) {

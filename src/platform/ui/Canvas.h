@@ -1,14 +1,22 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Camera.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
 
 enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+constexpr auto EnumMembers(CanvasRenderMode) {
+    return std::to_array<EnumMember<CanvasRenderMode>>(
+        {{"ScreenSpaceOverlay", CanvasRenderMode::ScreenSpaceOverlay},
+         {"ScreenSpaceCamera", CanvasRenderMode::ScreenSpaceCamera},
+         {"WorldSpace", CanvasRenderMode::WorldSpace}});
+}
 
 // The root of a UI: the elements below it are laid out in its rectangle and drawn in hierarchy
 // order. A screen overlay covers the picture in screen pixels (scaled by a CanvasScaler) and draws

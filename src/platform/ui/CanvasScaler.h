@@ -1,11 +1,19 @@
 #pragma once
 
+#include <array>
+
 #include "platform/core/Behaviour.h"
+#include "platform/core/EnumNames.h"
 #include "platform/math/Vector2.h"
 
 namespace platform {
 
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+constexpr auto EnumMembers(CanvasScaleMode) {
+    return std::to_array<EnumMember<CanvasScaleMode>>(
+        {{"ConstantPixelSize", CanvasScaleMode::ConstantPixelSize},
+         {"ScaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize}});
+}
 
 // Sets how many screen pixels a canvas unit is, next to a Canvas: a constant factor, or scaled so
 // that the reference resolution fills the screen, matching its width (0), its height (1) or a

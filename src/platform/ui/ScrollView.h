@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
@@ -11,6 +13,11 @@
 namespace platform {
 
 enum class ScrollMovement { Unrestricted, Elastic, Clamped };
+constexpr auto EnumMembers(ScrollMovement) {
+    return std::to_array<EnumMember<ScrollMovement>>({{"Unrestricted", ScrollMovement::Unrestricted},
+                                                      {"Elastic", ScrollMovement::Elastic},
+                                                      {"Clamped", ScrollMovement::Clamped}});
+}
 
 // A view onto content larger than itself: dragging moves the content along the allowed axes,
 // a flick keeps it gliding (inertia), and with elastic movement it may be pulled past its ends
