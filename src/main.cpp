@@ -1,4 +1,4 @@
-#include "GameComponents.h"
+#include "Game.h"
 #include "platform/app/App.h"
 #include "platform/app/AppOptions.h"
 
@@ -6,6 +6,6 @@ int main(int argc, char** argv) {
     platform::AppOptions options;
     if (auto exitCode = platform::AppOptions::Parse(argc, argv, options)) return *exitCode;
     platform::App app(std::move(options));
-    game::RegisterGameComponents(app.world().componentTypes());
+    game::InstallGame(app.world());
     return app.Run();
 }

@@ -1,4 +1,4 @@
-#include "GameComponents.h"
+#include "Game.h"
 
 #include "audio_text/AudioController.h"
 #include "audio_text/AudioHandler.h"
@@ -10,6 +10,8 @@
 #include "input/MouseDrag.h"
 #include "input/Swipe.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/World.h"
+#include "platform/scene/SceneManager.h"
 #include "ui/ButtonBase.h"
 
 namespace game {
@@ -25,6 +27,13 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<AudioHandler>();
     registry.Register<DebugSound>();
     registry.Register<TextTranslator>();
+}
+
+void InstallGame(platform::World& world) {
+    RegisterGameComponents(world.componentTypes());
+    auto& scenes = world.GetService<platform::SceneManager>();
+    scenes.AddStartupHook(platform::StartupMoment::BeforeFirstScene, [] { DebugSound::Init(); });
+    scenes.AddStartupHook(platform::StartupMoment::AfterFirstScene, [] { AudioController::Preload(); });
 }
 
 }  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace platform {
+class ComponentRegistry;
+class World;
+}  // namespace platform
+
+namespace game {
+
+// Makes every game component class known to scene files.
+void RegisterGameComponents(platform::ComponentRegistry& registry);
+
+// Sets a world up for the game: its component classes, and the services that start with the
+// program (before the first scene loads, and once it has loaded).
+void InstallGame(platform::World& world);
+
+}  // namespace game
