@@ -4,6 +4,11 @@
 #include "audio_text/AudioHandler.h"
 #include "audio_text/DebugSound.h"
 #include "audio_text/TextTranslator.h"
+#include "economy/ButtonPurchase.h"
+#include "economy/ChargeableCommonHolder.h"
+#include "economy/ChargeableGO.h"
+#include "economy/ChargeableUI.h"
+#include "economy/PriceUI.h"
 #include "input/MouseAllowedZoneItem.h"
 #include "input/MouseClickController.h"
 #include "input/MouseClickableItem.h"
@@ -23,6 +28,11 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<MouseClickableItem>();
     registry.Register<MouseClickController>();
     registry.Register<ButtonBase>();
+    registry.Register<ButtonPurchase>();
+    registry.Register<ChargeableGO>();
+    registry.Register<ChargeableUI>();
+    registry.Register<ChargeableCommonHolder>();
+    registry.Register<PriceUI>();
     registry.Register<AudioController>();
     registry.Register<AudioHandler>();
     registry.Register<DebugSound>();

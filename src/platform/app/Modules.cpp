@@ -5,10 +5,11 @@
 #include "platform/core/World.h"
 #include "platform/device/DeviceLanguage.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/RenderService.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/sdk/AnalyticsSdk.h"
 #include "platform/storage/PersistentDataFolder.h"
 #include "platform/storage/PreferenceStore.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/render/RenderService.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/UiSystem.h"
 
@@ -20,6 +21,7 @@ void InstallModules(World& world, const ModuleSettings& settings) {
     const auto& data = world.AddService<PersistentDataFolder>(world, settings.dataDir);
     world.AddService<PreferenceStore>(world, data.path() / PreferenceStore::kFileName);
     world.AddService<DeviceLanguage>(world, settings.language);
+    world.AddService<AnalyticsSdk>(world, data.path() / AnalyticsSdk::kFileName);
     world.AddService<Physics2D>(world);
     Audio::Install(world, settings.headless);
     InstallAnimModule(world);
