@@ -18,6 +18,8 @@
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
 #include "ui/ButtonBase.h"
+#include "wardrobe/DecorItem.h"
+#include "wardrobe/ParentPlace.h"
 
 namespace game {
 
@@ -33,6 +35,8 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<ChargeableUI>();
     registry.Register<ChargeableCommonHolder>();
     registry.Register<PriceUI>();
+    registry.Register<DecorItem>();
+    registry.Register<ParentPlace>();
     registry.Register<AudioController>();
     registry.Register<AudioHandler>();
     registry.Register<DebugSound>();

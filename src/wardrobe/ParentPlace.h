@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "wardrobe/DecType.h"
+
+namespace game {
+
+// A body slot of a character: the kind of item it takes and the draw order a worn item gets.
+// It carries a collider so that drops can be tested against it.
+class ParentPlace : public platform::ComponentClass<ParentPlace, platform::Behaviour> {
+  public:
+    DecType curDecType = DecType::NONE;
+    bool takeOrderFromCurrenSprite = false;
+    int orderInLayer = 0;
+
+    static void DeclareFields(platform::Fields<ParentPlace>& f) {
+        f.Add("curDecType", &ParentPlace::curDecType);
+        f.Add("takeOrderFromCurrenSprite", &ParentPlace::takeOrderFromCurrenSprite);
+        f.Add("orderInLayer", &ParentPlace::orderInLayer);
+    }
+
+    void Awake() override;
+};
+
+}  // namespace game
