@@ -3,8 +3,12 @@
 #include <cctype>
 #include <charconv>
 
+#include "economy/Chargeable.h"
+#include "input/MouseClickableItem.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Transform.h"
+#include "platform/render/SpriteRenderer.h"
+#include "wardrobe/DecorItem.h"
 
 namespace game {
 
@@ -31,6 +35,28 @@ bool Extensions::IsVisible(const platform::Transform& trans) {
     if (camera == nullptr) return false;
     const platform::Vector3 v = camera->WorldToViewportPoint(trans.position());
     return v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f && v.z > 0.0f;
+}
+
+void Extensions::SetOrderInLayer(platform::Transform* _Obj, int _sortingorder) {
+    if (_Obj == nullptr) return;
+    for (auto* sprite : _Obj->GetComponentsInChildren<platform::SpriteRenderer>(true))
+        sprite->sortingOrder += _sortingorder;
+}
+
+game::DecorItem* Extensions::GetDecItem(const MouseClickableItem& dgc) {
+    return dgc.GetComponent<game::DecorItem>();
+}
+
+game::Chargeable* Extensions::Chargeable(const game::DecorItem& dgc) {
+    return dgc.GetComponent<game::Chargeable>();
+}
+
+game::Chargeable* Extensions::Chargeable(const platform::Transform& trans) {
+    return trans.GetComponent<game::Chargeable>();
+}
+
+game::DecorItem* Extensions::DecorItem(const game::Chargeable& trans) {
+    return trans.GetComponent<game::DecorItem>();
 }
 
 }  // namespace game

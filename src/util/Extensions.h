@@ -12,6 +12,10 @@ class Transform;
 
 namespace game {
 
+class Chargeable;
+class DecorItem;
+class MouseClickableItem;
+
 // List helpers and small lookups the game's components share. Random draws come from the world's
 // shared generator; none of the list helpers changes its input.
 class Extensions {
@@ -78,6 +82,16 @@ class Extensions {
 
     // Whether the object's position lies strictly inside the main camera's view.
     static bool IsVisible(const platform::Transform& trans);
+
+    // Adds to the sorting order of every sprite on the object and below it, inactive ones
+    // included; nothing without an object.
+    static void SetOrderInLayer(platform::Transform* _Obj, int _sortingorder);
+
+    // Shortcuts from one game component to another on the same object; none when it has none.
+    static game::DecorItem* GetDecItem(const MouseClickableItem& dgc);
+    static game::Chargeable* Chargeable(const game::DecorItem& dgc);
+    static game::Chargeable* Chargeable(const platform::Transform& trans);
+    static game::DecorItem* DecorItem(const game::Chargeable& trans);
 
   private:
     template <class T>

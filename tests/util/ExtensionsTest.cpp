@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Template.h"
+#include "platform/storage/Resources.h"
 #include "support/TestWorld.h"
 #include "util/Extensions.h"
+#include "util/Helpers.h"
 
 namespace game {
 namespace {
@@ -74,6 +79,41 @@ TEST_F(ExtensionsTest, VisibleOnlyStrictlyInsideTheView) {
     EXPECT_FALSE(Extensions::IsVisible(t.Create("leftEdge", {leftEdge, 0, 0}).transform()));
     EXPECT_FALSE(Extensions::IsVisible(t.Create("top", {0, 5, 0}).transform()));
     EXPECT_FALSE(Extensions::IsVisible(t.Create("behind", {0, 0, -11}).transform()));
+}
+
+TEST_F(ExtensionsTest, OrderShiftReachesInactiveSpritesBelow) {
+    platform::SceneObject& finger = t.Create("Finger");
+    t.Create("Tip", {}, &finger.transform()).AddComponent<platform::SpriteRenderer>().sortingOrder = 3;
+    platform::SceneObject& shadow = t.Create("Shadow", {}, &finger.transform());
+    shadow.AddComponent<platform::SpriteRenderer>().sortingOrder = 7;
+    shadow.SetActive(false);
+    Extensions::SetOrderInLayer(&finger.transform(), 500);
+    Extensions::SetOrderInLayer(nullptr, 500);
+    std::vector<int> orders;
+    for (auto* s : finger.GetComponentsInChildren<platform::SpriteRenderer>(true))
+        orders.push_back(s->sortingOrder);
+    EXPECT_THAT(orders, ElementsAre(503, 507));
+}
+
+TEST_F(ExtensionsTest, FindLooksAtInactiveObjectsAndByNamePart) {
+    platform::SceneObject& a = t.Create("Background (1)");
+    platform::SceneObject& b = t.Create("Background (2)");
+    b.SetActive(false);
+    EXPECT_EQ(Helpers::Find("Background (2)"), &b);
+    EXPECT_EQ(Helpers::Find("Background"), nullptr);
+    EXPECT_THAT(Helpers::FindAll("Background"), ElementsAre(&a, &b));
+    EXPECT_TRUE(Helpers::FindAll("Sky").empty());
+    std::vector<int> none;
+    EXPECT_TRUE(Helpers::IsNullOrEmpty(&none));
+    EXPECT_TRUE(Helpers::IsNullOrEmpty<std::vector<int>>(nullptr));
+}
+
+TEST(HelpersTest, FindAlsoSeesLoadedTemplates) {
+    platform::testing::TestWorld t{platform::testing::TestWorldOptions{0.1f, true}};
+    std::filesystem::create_directories(t.assetsDir() / "Resources/Effects");
+    std::ofstream(t.assetsDir() / "Resources/Effects/Pop.json") << R"({"object": {"name": "PopEffect"}})";
+    ASSERT_TRUE(t->GetService<platform::Resources>().Load<platform::Template>("Effects/Pop"));
+    EXPECT_NE(Helpers::Find("PopEffect"), nullptr);
 }
 
 }  // namespace
