@@ -8,9 +8,20 @@ namespace platform {
 
 // Collects triangles that share a texture and hands each run of them to SDL_RenderGeometry in
 // one call. A change of texture, or the end of the frame, sends the run.
+//
+// On SDL's software renderer a textured triangle is sent in smaller pieces when it is too large
+// for that renderer's triangle filler (see kSoftwareAreaTexelLimit), so that headless pictures
+// and pixel tests show what a window shows.
 class GeometryBatch {
   public:
-    explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // The software renderer's triangle filler works out texture coordinates in 32-bit integers,
+    // multiplying a corner's texel coordinate by the triangle's doubled area in half pixels (8 x
+    // its area in pixels); past 2^31 that wraps, and part of the picture is drawn from the wrong
+    // texels. A triangle's area in pixels times its largest texel coordinate stays below this: a
+    // quarter of the wrap, as the renderer rounds the corners to whole pixels first.
+    static constexpr double kSoftwareAreaTexelLimit = static_cast<double>(1 << 26);
+
+    explicit GeometryBatch(SDL_Renderer* renderer);
 
     // A convex polygon, as a fan from its first corner; texture none for plain colour.
     void AddPolygon(SDL_Texture* texture, const SDL_Vertex* corners, int count);
@@ -21,8 +32,15 @@ class GeometryBatch {
     void ResetCounters() { drawCalls_ = triangles_ = 0; }
 
   private:
+    // How many pieces along each side the polygon's fan triangles are cut into: 1 when they
+    // need no cutting.
+    int PiecesPerSide(const SDL_Vertex* corners, int count) const;
+    void AddCutFan(const SDL_Vertex* corners, int count, int pieces);
+
     SDL_Renderer* renderer_;
+    bool softwareRasteriser_ = false;
     SDL_Texture* texture_ = nullptr;
+    SDL_Point textureSize_{0, 0};
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int drawCalls_ = 0;
