@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace platform::fieldjson {
 namespace {
@@ -180,6 +181,28 @@ void Write(Json& j, Color v) {
     }
     const float values[] = {v.r, v.g, v.b, v.a};
     WriteNumbers(j, values, 4);
+}
+
+bool ReadChannels(const Json& j, Color& out) {
+    if (!j.is_object()) return false;
+    Color c = out;
+    const std::pair<const char*, float*> channels[] = {{"r", &c.r}, {"g", &c.g}, {"b", &c.b}, {"a", &c.a}};
+    for (auto [name, channel] : channels) {
+        auto it = j.find(name);
+        if (it == j.end()) continue;
+        if (!it->is_number()) return false;
+        *channel = it->get<float>();
+    }
+    out = c;
+    return true;
+}
+
+void WriteChannels(Json& j, Color v) {
+    j = Json::object();
+    WriteFloat(j["r"], v.r);
+    WriteFloat(j["g"], v.g);
+    WriteFloat(j["b"], v.b);
+    WriteFloat(j["a"], v.a);
 }
 
 void Write(Json& j, Quaternion v) {

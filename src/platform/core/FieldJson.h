@@ -42,6 +42,11 @@ void Write(Json& j, std::string_view v);
 void Write(Json& j, Vector2 v);
 void Write(Json& j, Vector3 v);
 void Write(Json& j, Color v);  // "#RRGGBBAA" when every channel is a whole byte, else a list
+// A colour as a record of its channels, {"r": 1, "g": 0.5, "b": 0, "a": 1}. Reading sets the
+// channels the record gives and leaves the others; false, with `out` untouched, for anything but
+// a record or for a channel that is not a number.
+bool ReadChannels(const Json& j, Color& out);
+void WriteChannels(Json& j, Color v);
 void Write(Json& j, Quaternion v);
 
 // Lists.

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -34,11 +35,20 @@ struct ObjectKind {
     }
 };
 
+// The two forms field values take in files. Scene files are written and read by people, so
+// enumerations go by member name and colours as "#RRGGBBAA". The game's data files (saved outfits,
+// colourings) keep the plain form other JSON tools expect: enumerations as their numbers, colours
+// as {"r", "g", "b", "a"}; a member the record does not know is passed over in silence, since
+// those files may come from another version of the game.
+enum class FieldForm { SceneFile, DataFile };
+
 // What reading a field value from a scene file needs from the file's side: references to objects
 // of the same file, resources by path, and a place to report values that do not fit.
 class FieldReader {
 public:
     virtual ~FieldReader() = default;
+
+    virtual FieldForm form() const { return FieldForm::SceneFile; }
 
     // Reports a value that cannot go into its field; the field keeps the value it had.
     virtual void Error(std::string_view problem) = 0;
@@ -69,6 +79,7 @@ private:
 class FieldWriter {
 public:
     virtual ~FieldWriter() = default;
+    virtual FieldForm form() const { return FieldForm::SceneFile; }
     // A reference to an object or component (none writes null).
     virtual void WriteRef(const Object* target, Json& out) = 0;
     // The path of a loaded resource of a plain kind (none writes null).
@@ -202,7 +213,16 @@ struct FieldTraits<Vector3> : detail::PlainValueTraits<Vector3> {
 template <>
 struct FieldTraits<Color> : detail::PlainValueTraits<Color> {
     static void Read(const Json& j, Color& out, FieldReader& r) {
-        PlainValueTraits::Read(j, out, r, "a colour, [r, g, b, a] from 0 to 1 or \"#RRGGBB\"");
+        if (r.form() == FieldForm::SceneFile) {
+            PlainValueTraits::Read(j, out, r, "a colour, [r, g, b, a] from 0 to 1 or \"#RRGGBB\"");
+        } else if (!fieldjson::ReadChannels(j, out)) {
+            r.Error("expected a colour {\"r\", \"g\", \"b\", \"a\"} of numbers, got " +
+                    fieldjson::Describe(j));
+        }
+    }
+    static void Write(const Color& v, Json& out, FieldWriter& w) {
+        if (w.form() == FieldForm::SceneFile) return PlainValueTraits::Write(v, out, w);
+        fieldjson::WriteChannels(out, v);
     }
 };
 
@@ -213,7 +233,7 @@ struct FieldTraits<Quaternion> : detail::PlainValueTraits<Quaternion> {
     }
 };
 
-// Enumerations by member name or by number; written by name where the value has one.
+// Enumerations by member name or by number; scene files write the name where the value has one.
 template <class V>
 requires std::is_enum_v<V>
 struct FieldTraits<V> : detail::AssignCopy<V> {
@@ -229,10 +249,10 @@ struct FieldTraits<V> : detail::AssignCopy<V> {
             r.Error("expected a member name or a number, got " + fieldjson::Describe(j));
         }
     }
-    static void Write(const V& v, Json& out, FieldWriter&) {
+    static void Write(const V& v, Json& out, FieldWriter& w) {
         if constexpr (NamedEnum<V>) {
             const std::string_view name = EnumName(v);
-            if (!name.empty()) return fieldjson::Write(out, name);
+            if (!name.empty() && w.form() == FieldForm::SceneFile) return fieldjson::Write(out, name);
         }
         fieldjson::Write(out, static_cast<long long>(static_cast<Number>(v)));
     }
@@ -301,6 +321,32 @@ struct FieldTraits<std::shared_ptr<T>> : detail::AssignCopy<std::shared_ptr<T>> 
         } else {
             w.WriteResource(static_cast<const void*>(v.get()), out);
         }
+    }
+};
+
+// A value that may be absent, null in files. A value that does not fit leaves the field holding
+// the value's type default, or the value it held before.
+template <class V>
+struct FieldTraits<std::optional<V>> {
+    static void Copy(const std::optional<V>& src, std::optional<V>& dst, const RefMapper& mapper) {
+        if (!src) {
+            dst.reset();
+            return;
+        }
+        if (!dst) dst.emplace();
+        FieldTraits<V>::Copy(*src, *dst, mapper);
+    }
+    static void Read(const Json& j, std::optional<V>& out, FieldReader& r) requires StorableField<V> {
+        if (fieldjson::IsNull(j)) {
+            out.reset();
+            return;
+        }
+        if (!out) out.emplace();
+        FieldTraits<V>::Read(j, *out, r);
+    }
+    static void Write(const std::optional<V>& v, Json& out, FieldWriter& w) requires StorableField<V> {
+        if (!v) return fieldjson::SetNull(out);
+        FieldTraits<V>::Write(*v, out, w);
     }
 };
 
@@ -430,7 +476,8 @@ struct FieldTraits<T> {
             const FieldInfo* f = FindFieldInfo(RecordFields<T>(), name);
             r.Enter(name);
             if (f == nullptr) {
-                r.Error("no such field in the record; check the name against its DeclareFields");
+                if (r.form() == FieldForm::SceneFile)
+                    r.Error("no such field in the record; check the name against its DeclareFields");
             } else {
                 f->access->Read(value, &out, r);
             }
