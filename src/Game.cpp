@@ -18,7 +18,9 @@
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
 #include "ui/ButtonBase.h"
+#include "wardrobe/Character.h"
 #include "wardrobe/DecorItem.h"
+#include "wardrobe/OtherDGCRemover.h"
 #include "wardrobe/ParentPlace.h"
 
 namespace game {
@@ -37,6 +39,8 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<PriceUI>();
     registry.Register<DecorItem>();
     registry.Register<ParentPlace>();
+    registry.Register<Character>();
+    registry.Register<OtherDGCRemover>();
     registry.Register<AudioController>();
     registry.Register<AudioHandler>();
     registry.Register<DebugSound>();

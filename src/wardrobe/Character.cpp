@@ -1,0 +1,129 @@
+#include "wardrobe/Character.h"
+
+#include <algorithm>
+
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/storage/PersistentDataFolder.h"
+#include "platform/storage/Resources.h"
+#include "util/Extensions.h"
+#include "util/JsonData.h"
+#include "util/SafeFileName.h"
+#include "wardrobe/CharacterSavedParams.h"
+
+namespace game {
+
+using platform::Ref;
+
+void Character::Awake() {
+    otherDGCRemover = GetComponent<OtherDGCRemover>();
+    const auto folder = world().GetService<platform::PersistentDataFolder>().path() / kOutfitFolder;
+    _path = (folder / SafeFileName::Of(name())).string();
+    if (list_SrcClothes.empty()) {
+        list_SrcClothes =
+            world().GetService<platform::Resources>().LoadAll<DecorItem>(kTemplateFolder + name());
+    }
+}
+
+void Character::OnStart() {
+    list_ParentPlaces.clear();
+    for (ParentPlace* place : GetComponentsInChildren<ParentPlace>(false))
+        list_ParentPlaces.emplace_back(place);
+}
+
+void Character::RecieveItem(DecorItem& decorItem) {
+    if (!IsHasDecorItem(decorItem)) list_decorItem.emplace_back(decorItem);
+}
+
+void Character::RemoveAllItems() {
+    const auto worn = list_decorItem;
+    for (const auto& item : worn) {
+        if (DecorItem* d = item.Get()) d->SetFreeByCharacter();
+    }
+    list_decorItem.clear();
+}
+
+void Character::RemoveItem(DecType decType) {
+    auto it = std::find_if(list_decorItem.begin(), list_decorItem.end(),
+                           [&](const Ref<DecorItem>& d) { return d && d->curDecType == decType; });
+    if (it == list_decorItem.end()) return;
+    RemoveItem(**it);
+}
+
+void Character::RemoveItem(DecorItem& decorItem) {
+    if (!IsHasDecorItem(decorItem)) return;
+    decorItem.SetFreeByCharacter();
+    auto it = std::find(list_decorItem.begin(), list_decorItem.end(), Ref<DecorItem>(decorItem));
+    if (it != list_decorItem.end()) list_decorItem.erase(it);
+}
+
+DecorItem* Character::GetLastItem() {
+    std::erase_if(list_decorItem, [](const Ref<DecorItem>& d) { return !d; });
+    if (list_decorItem.empty()) {
+        world().log().Error("НЕТ НИКАКИХ ШМОТОК");
+        return nullptr;
+    }
+    return Extensions::Last(list_decorItem).Get();
+}
+
+bool Character::IsHasDecorItem(const DecorItem& decorItem) const {
+    return std::any_of(list_decorItem.begin(), list_decorItem.end(),
+                       [&](const Ref<DecorItem>& d) { return d.Get() == &decorItem; });
+}
+
+void Character::TryRemoveInterferingDecorItems(DecorItem& currentdecorItem) {
+    if (OtherDGCRemover* remover = otherDGCRemover.Get()) remover->TryRemoveInterfering(currentdecorItem);
+    const auto worn = list_decorItem;
+    for (const auto& item : worn) {
+        if (DecorItem* d = item.Get(); d != nullptr && d->curDecType == currentdecorItem.curDecType)
+            RemoveItem(*d);
+    }
+}
+
+ParentPlace* Character::GetParentPlaceFor(const DecorItem& decorItem) {
+    for (const auto& place : list_ParentPlaces) {
+        if (place && place->curDecType == decorItem.curDecType) return place.Get();
+    }
+    world().log().Error("Нет ParentPlace для " + std::string(platform::EnumName(decorItem.curDecType)));
+    return nullptr;
+}
+
+void Character::Save() {
+    CharacterSavedParams saved;
+    for (const auto& item : list_decorItem) {
+        if (item) saved.list_Clothes.push_back(ClothItemSavedParams{item->name()});
+    }
+    JsonData::Save(_path, saved);
+}
+
+void Character::Load() {
+    const auto saved = JsonData::LoadFile<CharacterSavedParams>(_path);
+    const std::vector<DecorItem*> inScene = world().FindObjectsOfType<DecorItem>();
+    for (const ClothItemSavedParams& entry : saved.list_Clothes) {
+        const bool alreadyHere = std::any_of(
+            inScene.begin(), inScene.end(), [&](const DecorItem* d) { return d->name() == entry.clothName; });
+        if (alreadyHere) {
+            world().log().Info("<color=red>Шмотка найдена в сцене - отмена загрузки!</color>");
+            continue;
+        }
+        auto source = std::find_if(list_SrcClothes.begin(), list_SrcClothes.end(),
+                                   [&](const auto& t) { return t && t->name() == entry.clothName; });
+        if (source == list_SrcClothes.end()) continue;
+        FakeWear(world().Instantiate(**source));
+    }
+}
+
+void Character::FakeWear(DecorItem& decorItem) {
+    for (ParentPlace* place : GetComponentsInChildren<ParentPlace>(true)) {
+        if (place->curDecType != decorItem.curDecType) continue;
+        platform::Transform& item = decorItem.transform();
+        item.SetParent(&place->transform());
+        item.SetLocalScale(place->transform().localScale());
+        item.SetLocalRotation(place->transform().localRotation());
+        item.SetLocalPosition({0, 0, 0});
+        OnClothLoaded.Raise(*this, decorItem, *place);
+        return;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Event.h"
+#include "wardrobe/DecType.h"
+#include "wardrobe/DecorItem.h"
+#include "wardrobe/OtherDGCRemover.h"
+#include "wardrobe/ParentPlace.h"
+
+namespace game {
+
+// The figure the child dresses. In a dressing scene it takes off what clashes with a new item,
+// keeps the items it wears in the order they were put on, and writes that outfit to its file; on
+// the map the character of the same name reads the file and shows the outfit by cloning the item
+// templates onto its slots.
+class Character : public platform::ComponentClass<Character, platform::Behaviour> {
+  public:
+    using DelClothLoaded = platform::Event<Character&, DecorItem&, ParentPlace&>;
+
+    static inline DelClothLoaded OnClothLoaded;
+    std::vector<std::shared_ptr<DecorItem>> list_SrcClothes;
+    std::vector<platform::Ref<DecorItem>> list_decorItem;
+    std::vector<platform::Ref<ParentPlace>> list_ParentPlaces;
+    std::string _path;
+    platform::Ref<OtherDGCRemover> otherDGCRemover;
+
+    static void DeclareFields(platform::Fields<Character>& f) {
+        f.Add("list_SrcClothes", &Character::list_SrcClothes);
+    }
+
+    static constexpr const char* kOutfitFolder = "Characters";
+    static constexpr const char* kTemplateFolder = "Clothes/";
+
+    void RecieveItem(DecorItem& decorItem);
+    void RemoveAllItems();
+    void RemoveItem(DecType decType);
+    DecorItem* GetLastItem();
+    bool IsHasDecorItem(const DecorItem& decorItem) const;
+    void TryRemoveInterferingDecorItems(DecorItem& currentdecorItem);
+    ParentPlace* GetParentPlaceFor(const DecorItem& decorItem);
+    void Save();
+    void Load();
+
+    void Awake() override;
+    void OnStart() override;
+
+  private:
+    void RemoveItem(DecorItem& decorItem);
+    void FakeWear(DecorItem& decorItem);
+};
+
+}  // namespace game
