@@ -1,19 +1,12 @@
 #include "util/JsonData.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
 #include "platform/core/World.h"
+#include "platform/storage/DurableFile.h"
 
 namespace game {
 namespace {
@@ -76,65 +69,15 @@ class DataFileReader final : public platform::FieldReader {
     std::string problem_;
 };
 
-bool ReadWhole(const fs::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return !in.bad();
-}
-
-// Writes the text to a file and forces it to the disk; the error text on failure.
-std::string WriteDurably(const fs::path& file, const std::string& text) {
-    std::FILE* f = std::fopen(file.c_str(), "wb");
-    if (f == nullptr) return std::strerror(errno);
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 &&
-                         fsync(fileno(f)) == 0;
-    const int err = errno;
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed) return std::strerror(written ? errno : err);
-    return {};
-}
-
-// Makes a rename inside the folder durable too (best effort: some file systems refuse it).
-void SyncFolder(const fs::path& dir) {
-    const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
-}
-
-// Replaces the file with the text through a temporary file beside it; the error text on failure,
-// with the old file untouched.
-std::string ReplaceAtomically(const fs::path& file, const std::string& text) {
-    fs::path temp = file;
-    temp += ".tmp";
-    std::string error = WriteDurably(temp, text);
-    std::error_code ec;
-    if (error.empty()) {
-        fs::rename(temp, file, ec);
-        if (ec) error = ec.message();
-    }
-    if (!error.empty()) {
-        if (fs::is_regular_file(temp, ec)) fs::remove(temp, ec);
-        return error;
-    }
-    SyncFolder(file.has_parent_path() ? file.parent_path() : fs::path("."));
-    return {};
-}
-
 // A name beside the file that nothing uses yet: Hat.json.damaged, then Hat.json.damaged-2, ...
 // It keeps the whole file name, so no record's own file can take the name of a kept copy unless
 // the record's name already holds ".json".
 fs::path FreeAsideName(const fs::path& file) {
-    std::error_code ec;
-    for (int n = 1; n <= 10000; ++n) {
+    return platform::DurableFile::FirstFreeName([&](int n) {
         fs::path candidate = file;
         candidate += n == 1 ? std::string(".damaged") : ".damaged-" + std::to_string(n);
-        if (fs::symlink_status(candidate, ec).type() == fs::file_type::not_found) return candidate;
-    }
-    return {};
+        return candidate;
+    });
 }
 
 void SetAside(const fs::path& file, const std::string& reason) {
@@ -202,7 +145,7 @@ void JsonData::SaveRecord(const std::string& fullpath, const WriteFields& write)
     DataFileWriter writer;
     write(doc, writer);
     const std::string text = doc.dump(kIndent, ' ', false, Json::error_handler_t::replace) + "\n";
-    if (std::string error = ReplaceAtomically(file, text); !error.empty()) {
+    if (std::string error = platform::DurableFile::Replace(file, text); !error.empty()) {
         EngineError("cannot save " + file + " (" + error + "); the file keeps what it held before");
         return;
     }
@@ -227,7 +170,7 @@ JsonData::LoadResult JsonData::ReadRecord(const std::string& file, bool reportMi
         return LoadResult::Damaged;
     }
     std::string text;
-    if (!ReadWhole(file, text)) {
+    if (!platform::DurableFile::ReadAll(file, text)) {
         SetAside(file, "it cannot be read");
         return LoadResult::Damaged;
     }

@@ -1,19 +1,13 @@
 #include "platform/storage/PreferenceStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
+
+#include "platform/storage/DurableFile.h"
 
 namespace platform {
 namespace {
@@ -55,46 +49,13 @@ std::string ProblemWith(const PrefsJson& doc) {
     return {};
 }
 
-bool ReadWhole(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return !in.bad();
-}
-
 // A name beside the file that nothing uses yet: prefs.damaged.json, then prefs.damaged-2.json, ...
 std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
-    const auto dir = file.parent_path();
     const auto stem = file.stem().string() + ".damaged";
     const auto ext = file.extension().string();
-    std::error_code ec;
-    for (int n = 1;; ++n) {
-        auto candidate = dir / (n == 1 ? stem + ext : stem + "-" + std::to_string(n) + ext);
-        if (!std::filesystem::exists(candidate, ec) && !ec) return candidate;
-        if (n > 10000) return {};
-    }
-}
-
-// Writes the text to a file and forces it to the disk; the error text on failure.
-std::string WriteDurably(const std::filesystem::path& file, const std::string& text) {
-    std::FILE* f = std::fopen(file.c_str(), "wb");
-    if (f == nullptr) return std::strerror(errno);
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 &&
-                         fsync(fileno(f)) == 0;
-    const int err = errno;
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed) return std::strerror(written ? errno : err);
-    return {};
-}
-
-// Makes a rename inside the folder durable too (best effort: some file systems refuse it).
-void SyncFolder(const std::filesystem::path& dir) {
-    const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
+    return DurableFile::FirstFreeName([&](int n) {
+        return file.parent_path() / (n == 1 ? stem + ext : stem + "-" + std::to_string(n) + ext);
+    });
 }
 
 }  // namespace
@@ -184,7 +145,7 @@ void PreferenceStore::Load() {
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) return;
     std::string text;
-    if (!ReadWhole(file_, text)) return SetAside("it cannot be read");
+    if (!DurableFile::ReadAll(file_, text)) return SetAside("it cannot be read");
     PrefsJson doc;
     try {
         doc = PrefsJson::parse(text);
@@ -236,16 +197,7 @@ bool PreferenceStore::Write() {
     }
     const std::string text = doc.dump(2, ' ', false, PrefsJson::error_handler_t::replace) + "\n";
     // The new content goes to a temporary file first, so the real one is never half-written.
-    auto temp = file_;
-    temp += ".tmp";
-    std::string error = WriteDurably(temp, text);
-    std::error_code ec;
-    if (error.empty()) {
-        std::filesystem::rename(temp, file_, ec);
-        if (ec) error = ec.message();
-    }
-    if (!error.empty()) {
-        if (std::filesystem::is_regular_file(temp, ec)) std::filesystem::remove(temp, ec);
+    if (const std::string error = DurableFile::Replace(file_, text); !error.empty()) {
         if (!failureReported_) {
             world_.log().EngineError(
                 "cannot write the preference file " + file_.string() + " (" + error +
@@ -254,7 +206,6 @@ bool PreferenceStore::Write() {
         }
         return false;
     }
-    SyncFolder(file_.parent_path());
     return true;
 }
 
