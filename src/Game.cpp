@@ -13,6 +13,10 @@
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
 #include "ui/ButtonBase.h"
+#include "ui/LayerController.h"
+#include "ui/LayerElement.h"
+#include "ui/LayerSetter.h"
+#include "ui/MouseDrag_LayerWorker.h"
 
 namespace game {
 
@@ -23,6 +27,10 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<MouseClickableItem>();
     registry.Register<MouseClickController>();
     registry.Register<ButtonBase>();
+    registry.Register<LayerElement>();
+    registry.Register<LayerController>();
+    registry.Register<MouseDrag_LayerWorker>();
+    registry.Register<LayerSetter>();
     registry.Register<AudioController>();
     registry.Register<AudioHandler>();
     registry.Register<DebugSound>();
