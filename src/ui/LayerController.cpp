@@ -1,6 +1,7 @@
 #include "ui/LayerController.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_set>
 
 #include "platform/core/Transform.h"
@@ -61,19 +62,22 @@ void LayerController::DropDestroyed() {
 }
 
 void LayerController::SortByHeight(ElementList& elements) {
-    // Heights are read once; the comparison then costs nothing, and a stable sort keeps elements of
-    // equal height in the order they had.
+    // Heights are read once and sorted as small keys; a stable sort keeps elements of equal height
+    // in the order they had.
     struct Keyed {
         float y;
-        Ref<LayerElement> element;
+        std::uint32_t index;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(elements.size());
-    for (Ref<LayerElement>& e : elements)
-        keyed.push_back({e->transform().position().y, std::move(e)});
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        keyed.push_back({elements[i]->transform().position().y, static_cast<std::uint32_t>(i)});
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.y > b.y; });
-    for (std::size_t i = 0; i < keyed.size(); ++i)
-        elements[i] = std::move(keyed[i].element);
+    ElementList sorted;
+    sorted.reserve(elements.size());
+    for (const Keyed& k : keyed)
+        sorted.push_back(std::move(elements[k.index]));
+    elements = std::move(sorted);
 }
 
 void LayerController::ManualLayerRefresh() {
