@@ -18,6 +18,10 @@
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
 #include "ui/ButtonBase.h"
+#include "ui/LayerController.h"
+#include "ui/LayerElement.h"
+#include "ui/LayerSetter.h"
+#include "ui/MouseDrag_LayerWorker.h"
 #include "wardrobe/Character.h"
 #include "wardrobe/DecorItem.h"
 #include "wardrobe/OtherDGCRemover.h"
@@ -41,6 +45,10 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<ParentPlace>();
     registry.Register<Character>();
     registry.Register<OtherDGCRemover>();
+    registry.Register<LayerElement>();
+    registry.Register<LayerController>();
+    registry.Register<MouseDrag_LayerWorker>();
+    registry.Register<LayerSetter>();
     registry.Register<AudioController>();
     registry.Register<AudioHandler>();
     registry.Register<DebugSound>();
