@@ -76,6 +76,11 @@ void Chargeable::OnDisable() {
     }
 }
 
+void Chargeable::ReportMissingPriceText(const std::string& priceText) const {
+    world().log().EngineError("the price tag on " + sceneObject().Path() + " has no \"" + kPriceTextName +
+                              "\" text below it; its price " + priceText + " is not shown");
+}
+
 void Chargeable::ButtonPurchase_OnButtonClick(ButtonBase& /*buttonBase*/) {
     TryPurchase();
 }

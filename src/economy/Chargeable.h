@@ -53,6 +53,25 @@ class Chargeable : public platform::ComponentClass<Chargeable, platform::Behavio
     // Calls `visit` for the object and every descendant, inactive ones included, in hierarchy order.
     void ForEachBelow(const std::function<void(platform::SceneObject&)>& visit);
 
+    // The text of the last object below named "TextPrice"; the subclasses differ only in its class.
+    template <class Text>
+    platform::Ref<Text> FindPriceText() {
+        platform::Ref<Text> found;
+        ForEachBelow([&](platform::SceneObject& o) {
+            if (o.name() == kPriceTextName) found = o.template GetComponent<Text>();
+        });
+        return found;
+    }
+    template <class Text>
+    void ShowPrice(Text* text, const std::string& priceText) {
+        if (text != nullptr) {
+            text->text = priceText;
+        } else {
+            ReportMissingPriceText(priceText);
+        }
+    }
+    void ReportMissingPriceText(const std::string& priceText) const;
+
   private:
     platform::Ref<ButtonBase> ownButton_;
     platform::Ref<ButtonPurchase> subscribedBadge_;

@@ -12,6 +12,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
+#include "platform/math/Polygon.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collider2D.h"
@@ -41,16 +42,6 @@ constexpr ContactHook kContactHooks[2][2] = {
     {&Behaviour::OnTriggerExit2D, &Behaviour::OnTriggerEnter2D},
 };
 
-float Area(const std::vector<Vector2>& p) {
-    float twice = 0.0f;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        const Vector2 a = p[i];
-        const Vector2 b = p[(i + 1) % p.size()];
-        twice += a.x * b.y - b.x * a.y;
-    }
-    return twice * 0.5f;
-}
-
 // Whether Box2D can take the piece: it merges points closer than half its slop and refuses
 // polygons that are left without area, so such slivers stay out.
 bool Usable(const ConvexShape& s) {
@@ -62,7 +53,7 @@ bool Usable(const ConvexShape& s) {
             if ((s.points[i] - s.points[j]).sqrMagnitude() <= b2_linearSlop * b2_linearSlop) return false;
         }
     }
-    return Area(s.points) > b2_linearSlop * b2_linearSlop;
+    return Polygon::SignedArea(s.points) > b2_linearSlop * b2_linearSlop;
 }
 
 b2Shape::Type TypeOf(const ConvexShape& s) {

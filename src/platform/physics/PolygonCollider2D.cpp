@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/World.h"
+#include "platform/math/Polygon.h"
 
 namespace platform {
 namespace {
@@ -12,16 +13,6 @@ using Outline = std::vector<Vector2>;
 
 float Cross(Vector2 o, Vector2 a, Vector2 b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
-float SignedArea(const Outline& p) {
-    float twice = 0.0f;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        const Vector2 a = p[i];
-        const Vector2 b = p[(i + 1) % p.size()];
-        twice += a.x * b.y - b.x * a.y;
-    }
-    return twice * 0.5f;
 }
 
 // A tolerance for "no area" that grows with the size of the outline.
@@ -107,8 +98,8 @@ std::vector<Outline> ConvexPieces(const Outline& points, bool& complete) {
     std::vector<Outline> out;
     const float eps = Tolerance(points);
     Outline p = Cleaned(points, eps);
-    if (p.size() < 3 || std::fabs(SignedArea(p)) <= eps) return out;
-    if (SignedArea(p) < 0.0f) std::reverse(p.begin(), p.end());
+    if (p.size() < 3 || std::fabs(Polygon::SignedArea(p)) <= eps) return out;
+    if (Polygon::SignedArea(p) < 0.0f) std::reverse(p.begin(), p.end());
     if (IsConvex(p)) {
         Fans(p, out);
     } else {
