@@ -10,7 +10,7 @@ namespace game {
 // when created; every click plays "btn_1", raises OnButtonClick, and then runs the action of the
 // derived class, which begins its OnButton by calling this one.
 class ButtonBase : public platform::ComponentClass<ButtonBase, platform::Behaviour> {
-public:
+  public:
     using DelButton = platform::Event<ButtonBase&>;
 
     DelButton OnButtonClick;

@@ -17,7 +17,7 @@ using ::testing::ElementsAre;
 
 // A button with an action of its own, to show where the action falls in a click.
 class JournalButton : public platform::ComponentClass<JournalButton, ButtonBase> {
-public:
+  public:
     std::vector<std::string>* journal = nullptr;
     void OnButton() override {
         ButtonBase::OnButton();
@@ -26,9 +26,10 @@ public:
 };
 
 class ButtonBaseTest : public ::testing::Test {
-protected:
+  protected:
     ButtonBaseTest() {
-        platform::testing::WriteSilentWav(t.assetsDir() / "Resources/Sounds/NonLanguage/btn_1.wav", 8000, 800);
+        platform::testing::WriteSilentWav(t.assetsDir() / "Resources/Sounds/NonLanguage/btn_1.wav", 8000,
+                                          800);
         AudioController::Preload();
         platform::SceneObject& canvas = t.Create("Canvas");
         canvas.AddComponent<platform::Canvas>();
@@ -42,7 +43,8 @@ protected:
         auto& b = o.AddComponent<JournalButton>();
         b.journal = &journal;
         click = b.OnButtonClick.Subscribe([this](ButtonBase&) {
-            journal.push_back(AudioController::IsSoundPlaying("btn_1") ? "click after the sound" : "click, no sound");
+            journal.push_back(AudioController::IsSoundPlaying("btn_1") ? "click after the sound"
+                                                                       : "click, no sound");
         });
         o.SetActive(true);
         button = &b;

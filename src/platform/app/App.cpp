@@ -2,10 +2,6 @@
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
-
-#include "platform/render/RenderService.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/storage/PersistentDataFolder.h"
 #include <unistd.h>
 
 #include <chrono>
@@ -14,6 +10,9 @@
 
 #include "platform/app/InputScriptPlayer.h"
 #include "platform/app/Modules.h"
+#include "platform/render/RenderService.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/PersistentDataFolder.h"
 
 namespace platform {
 namespace {
@@ -42,7 +41,9 @@ App::App(AppOptions options)
     }
     InstallModules(*world_, options_.moduleSettings());
     if (RenderService* render = world_->TryGetService<RenderService>()) {
-        hooks_.saveScreenshot = [render](const std::filesystem::path& file) { return render->SaveScreenshot(file); };
+        hooks_.saveScreenshot = [render](const std::filesystem::path& file) {
+            return render->SaveScreenshot(file);
+        };
         hooks_.quitRequested = [render] { return render->quitRequested(); };
     }
     if (!options_.script.empty()) {

@@ -50,7 +50,9 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const {
     return {ScreenToWorldPoint({screen.x, screen.y, 0.0f}), {0.0f, 0.0f, 1.0f}};
 }
 
-void Camera::OnEnable() { world().cameras_.push_back(this); }
+void Camera::OnEnable() {
+    world().cameras_.push_back(this);
+}
 
 void Camera::OnDisable() {
     std::erase(world().cameras_, this);

@@ -45,7 +45,7 @@ enum class FieldForm { SceneFile, DataFile };
 // What reading a field value from a scene file needs from the file's side: references to objects
 // of the same file, resources by path, and a place to report values that do not fit.
 class FieldReader {
-public:
+  public:
     virtual ~FieldReader() = default;
 
     virtual FieldForm form() const { return FieldForm::SceneFile; }
@@ -71,13 +71,13 @@ public:
         return out;
     }
 
-private:
+  private:
     std::vector<std::string> where_;
 };
 
 // What writing a field value to a scene file needs from the file's side.
 class FieldWriter {
-public:
+  public:
     virtual ~FieldWriter() = default;
     virtual FieldForm form() const { return FieldForm::SceneFile; }
     // A reference to an object or component (none writes null).
@@ -257,7 +257,7 @@ struct FieldTraits<V> : detail::AssignCopy<V> {
         fieldjson::Write(out, static_cast<long long>(static_cast<Number>(v)));
     }
 
-private:
+  private:
     static void ReadName(const std::string& name, V& out, FieldReader& r) {
         if constexpr (NamedEnum<V>) {
             if (auto v = EnumFromName<V>(name)) {

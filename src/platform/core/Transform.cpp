@@ -169,7 +169,8 @@ void Transform::Invalidate() {
     if (dirty_) return;
     dirty_ = true;
     ++sceneObject().world().transformChanges_;
-    for (Transform* c : children_) c->Invalidate();
+    for (Transform* c : children_)
+        c->Invalidate();
 }
 
 }  // namespace platform

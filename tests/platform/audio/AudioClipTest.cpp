@@ -2,11 +2,11 @@
 
 #include <fstream>
 
-#include "support/WavFile.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/storage/Resources.h"
 #include "support/TestWorld.h"
+#include "support/WavFile.h"
 
 namespace platform::testing {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/WavFile.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "support/TestWorld.h"
+#include "support/WavFile.h"
 
 namespace platform::testing {
 namespace {

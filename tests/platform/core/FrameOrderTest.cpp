@@ -49,7 +49,8 @@ TEST(FrameOrderTest, TwoFramesRunEveryStepInItsPlace) {
     TestWorld t;
     for (auto phase : {FramePhase::BeginFrame, FramePhase::ReadInput, FramePhase::Physics, FramePhase::Ui,
                        FramePhase::Tweens, FramePhase::Draw, FramePhase::Persist}) {
-        static const char* names[] = {"BeginFrame", "ReadInput", "Physics", "Ui", "Tweens", "Draw", "Persist"};
+        static const char* names[] = {"BeginFrame", "ReadInput", "Physics", "Ui",
+                                      "Tweens",     "Draw",      "Persist"};
         const std::string name = names[static_cast<int>(phase)];
         t->AddPhaseHook(phase, [&journal, name] { journal.push_back(name); });
     }
@@ -75,13 +76,13 @@ TEST(FrameOrderTest, TwoFramesRunEveryStepInItsPlace) {
     EXPECT_THAT(journal,
                 ElementsAre(
                     // frame 1
-                    "BeginFrame", "ReadInput", "Victim.Start", "Start", "Physics", "Ui", "OnMouseDown", "Victim.Update",
-                    "Update", "Invoke", "Tweens", "Victim.LateUpdate", "LateUpdate", "Draw", "Routine.endOfFrame",
-                    "Persist",
+                    "BeginFrame", "ReadInput", "Victim.Start", "Start", "Physics", "Ui", "OnMouseDown",
+                    "Victim.Update", "Update", "Invoke", "Tweens", "Victim.LateUpdate", "LateUpdate", "Draw",
+                    "Routine.endOfFrame", "Persist",
                     // frame 2
                     "BeginFrame", "ReadInput", "Physics", "Ui", "OnMouseDrag", "Victim.Update", "Update",
-                    "Routine.frame", "Invoke", "Tweens", "Victim.LateUpdate", "LateUpdate", "Draw", "Routine.endOfFrame",
-                    "Victim.OnDisable", "Victim.OnDestroy", "Persist"));
+                    "Routine.frame", "Invoke", "Tweens", "Victim.LateUpdate", "LateUpdate", "Draw",
+                    "Routine.endOfFrame", "Victim.OnDisable", "Victim.OnDestroy", "Persist"));
 }
 
 }  // namespace
