@@ -64,23 +64,23 @@ double SmoothRise(double t, double attack) {
     return x * x;
 }
 
-void PlayBar(const BarSpec& spec, const NoteEvent& n, int rate, std::vector<float>& out) {
-    const double decay = spec.decay * std::pow(440.0 / n.freq, 0.4);
+void PlayBar(const BarSpec& voice, const NoteEvent& n, int rate, std::vector<float>& out) {
+    const double decay = voice.decay * std::pow(440.0 / n.freq, 0.4);
     double total = 0;
-    for (const Partial& p : spec.partials)
+    for (const Partial& p : voice.partials)
         total += p.amplitude;
     const std::size_t first = IndexOf(n.start, rate);
-    const std::size_t frames = IndexOf(std::min(spec.maxRing, std::max(n.length, 6.0 * decay)), rate);
-    for (const Partial& p : spec.partials) {
+    const std::size_t frames = IndexOf(std::min(voice.maxRing, std::max(n.length, 6.0 * decay)), rate);
+    for (const Partial& p : voice.partials) {
         const double f = n.freq * p.ratio;
         if (f >= 0.45 * rate) continue;
         const double amp = n.velocity * p.amplitude / total;
         const double tau = decay * p.decay;
         for (std::size_t i = 0; i < frames && first + i < out.size(); ++i) {
             const double t = static_cast<double>(i) / rate;
-            double env = SmoothRise(t, spec.attack) * std::exp(-t / tau);
-            if (spec.damping > 0 && t > n.length) env *= std::exp(-(t - n.length) / spec.damping);
-            if (env < kSilent * 0.1 && t > spec.attack) break;
+            double env = SmoothRise(t, voice.attack) * std::exp(-t / tau);
+            if (voice.damping > 0 && t > n.length) env *= std::exp(-(t - n.length) / voice.damping);
+            if (env < kSilent * 0.1 && t > voice.attack) break;
             // Fade the last 5 ms so that a note cut at maxRing does not click.
             const double untilEnd = static_cast<double>(frames - i) / rate;
             if (untilEnd < 0.005) env *= untilEnd / 0.005;
@@ -89,11 +89,11 @@ void PlayBar(const BarSpec& spec, const NoteEvent& n, int rate, std::vector<floa
     }
 }
 
-void PlayString(const StringSpec& spec, const NoteEvent& n, int rate, std::vector<float>& out, Noise& noise) {
+void PlayString(const StringSpec& voice, const NoteEvent& n, int rate, std::vector<float>& out, Noise& noise) {
     const double delay = rate / n.freq - 0.5;
     const auto size = static_cast<std::size_t>(delay) + 3;
     std::vector<double> line(size, 0.0);
-    const double ring = spec.ringSeconds * std::sqrt(220.0 / n.freq);
+    const double ring = voice.ringSeconds * std::sqrt(220.0 / n.freq);
     const double loss = std::pow(10.0, -3.0 / (ring * n.freq)) / std::cos(std::numbers::pi * n.freq / rate);
     const double dampedLoss = std::pow(10.0, -3.0 / (0.08 * n.freq));
 
@@ -105,9 +105,9 @@ void PlayString(const StringSpec& spec, const NoteEvent& n, int rate, std::vecto
     for (std::size_t i = 0; i < period; ++i) {
         const double x = static_cast<double>(i) / static_cast<double>(period);
         const double shape = x < kPluckPoint ? x / kPluckPoint : (1.0 - x) / (1.0 - kPluckPoint);
-        smooth1 += spec.brightness * (noise.Bipolar() - smooth1);
-        smooth2 += spec.brightness * (smooth1 - smooth2);
-        pluck[i] = shape + spec.brightness * 2.0 * smooth2;
+        smooth1 += voice.brightness * (noise.Bipolar() - smooth1);
+        smooth2 += voice.brightness * (smooth1 - smooth2);
+        pluck[i] = shape + voice.brightness * 2.0 * smooth2;
         mean += pluck[i];
     }
     mean /= static_cast<double>(period);
@@ -116,9 +116,9 @@ void PlayString(const StringSpec& spec, const NoteEvent& n, int rate, std::vecto
 
     const std::size_t first = IndexOf(n.start, rate);
     const double maxSeconds =
-        spec.damping < 0 ? ring * 1.2 : std::min(ring * 1.2, n.length + spec.damping + 0.5);
+        voice.damping < 0 ? ring * 1.2 : std::min(ring * 1.2, n.length + voice.damping + 0.5);
     const std::size_t frames = IndexOf(maxSeconds, rate);
-    const std::size_t dampFrom = spec.damping < 0 ? frames : IndexOf(n.length + spec.damping, rate);
+    const std::size_t dampFrom = voice.damping < 0 ? frames : IndexOf(n.length + voice.damping, rate);
     std::size_t write = 0;
     auto read = [&](double d) {
         double pos = static_cast<double>(write) - d;
@@ -170,23 +170,23 @@ struct WindSpec {
 constexpr WindSpec kFlute{0.22, 0.07, 0.06, 5.0, 0.004, 0.05};
 constexpr WindSpec kWhistle{0.06, 0.02, 0.03, 5.6, 0.006, 0.03};
 
-void PlayWind(const WindSpec& spec, const NoteEvent& n, int rate, std::vector<float>& out, Noise& noise) {
+void PlayWind(const WindSpec& voice, const NoteEvent& n, int rate, std::vector<float>& out, Noise& noise) {
     const std::size_t first = IndexOf(n.start, rate);
     const double release = 0.09;
     const std::size_t frames = IndexOf(n.length + release, rate);
     Filter air(rate, 2.0);
     double phase = 0;
-    const double norm = 1.0 / (1.0 + spec.second + spec.third);
+    const double norm = 1.0 / (1.0 + voice.second + voice.third);
     for (std::size_t i = 0; i < frames && first + i < out.size(); ++i) {
         const double t = static_cast<double>(i) / rate;
-        double env = SmoothRise(t, spec.attack) * (0.85 + 0.15 * std::exp(-t / 0.4));
+        double env = SmoothRise(t, voice.attack) * (0.85 + 0.15 * std::exp(-t / 0.4));
         if (t > n.length) env *= std::max(0.0, 1.0 - (t - n.length) / release);
-        const double vibrato = spec.vibratoDepth * std::min(1.0, std::max(0.0, (t - 0.2) / 0.4)) *
-                               std::sin(kTwoPi * spec.vibratoHz * t);
+        const double vibrato = voice.vibratoDepth * std::min(1.0, std::max(0.0, (t - 0.2) / 0.4)) *
+                               std::sin(kTwoPi * voice.vibratoHz * t);
         phase += n.freq * (1.0 + vibrato) / rate;
-        const double tone = std::sin(kTwoPi * phase) + spec.second * std::sin(2 * kTwoPi * phase) +
-                            spec.third * std::sin(3 * kTwoPi * phase);
-        const double breath = spec.breath * air.BandPass(noise.Bipolar(), n.freq * 2.0);
+        const double tone = std::sin(kTwoPi * phase) + voice.second * std::sin(2 * kTwoPi * phase) +
+                            voice.third * std::sin(3 * kTwoPi * phase);
+        const double breath = voice.breath * air.BandPass(noise.Bipolar(), n.freq * 2.0);
         out[first + i] += static_cast<float>(n.velocity * env * (norm * tone + breath));
     }
 }
