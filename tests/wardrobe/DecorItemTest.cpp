@@ -9,6 +9,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/PreferenceStore.h"
+#include "support/Expect.h"
 #include "support/TestWorld.h"
 #include "wardrobe/DecorItem.h"
 
@@ -18,13 +19,8 @@ namespace {
 using platform::SceneObject;
 using platform::Vector2;
 using platform::Vector3;
+using platform::testing::ExpectNear;
 using ::testing::ElementsAre;
-
-void ExpectNear(Vector3 a, Vector3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 // A panel cell holding one item, and a character with a head slot.
 class DecorItemTest : public ::testing::Test {

@@ -58,7 +58,6 @@ App::App(AppOptions options)
 App::~App() = default;
 
 std::filesystem::path App::screenshotFolder() const {
-    if (hooks_.dataFolder) return hooks_.dataFolder();
     return world_->GetService<PersistentDataFolder>().path();
 }
 

@@ -6,8 +6,8 @@
 
 namespace platform {
 
-// What the main loop needs from modules it does not know: drawing, windows, storage and scene
-// loading plug in here. An empty slot means the build has no such module yet.
+// What the main loop needs from modules it does not know: drawing, windows and scene loading
+// plug in here. An empty slot means the build has no such module yet.
 struct AppHooks {
     // Writes the last drawn frame to a PNG file; false when it could not.
     std::function<bool(const std::filesystem::path& file)> saveScreenshot;
@@ -16,8 +16,6 @@ struct AppHooks {
     // Loads the scene to start in, before the first frame; an empty name means the first scene of
     // the build list.
     std::function<void(const std::string& sceneName)> loadStartScene;
-    // The persistent data folder, where F12 and script screenshots go.
-    std::function<std::filesystem::path()> dataFolder;
 };
 
 }  // namespace platform

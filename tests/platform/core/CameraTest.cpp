@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "support/Expect.h"
 #include "support/TestWorld.h"
 
 namespace platform::testing {
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 // The test screen is 800 x 600 and the camera sees 10 units from bottom to top, so the view is
 // 13.333 units wide and one unit is 60 pixels.

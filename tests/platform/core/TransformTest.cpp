@@ -1,18 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/Expect.h"
 #include "support/TestWorld.h"
 
 namespace platform::testing {
 namespace {
 
 using ::testing::ElementsAre;
-
-void ExpectNear(Vector3 a, Vector3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 class TransformTest : public ::testing::Test {
   protected:

@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/BoxCollider2D.h"
+#include "support/Expect.h"
 #include "support/TestWorld.h"
 
 namespace platform::testing {
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 struct BoundsCase {
     const char* label;
