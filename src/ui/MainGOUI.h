@@ -10,7 +10,9 @@ class MainGOUI : public platform::ComponentClass<MainGOUI, platform::Behaviour> 
   public:
     float moveDeltaValue = 1.0f;
 
-    static void DeclareFields(platform::Fields<MainGOUI>& f) { f.Add("moveDeltaValue", &MainGOUI::moveDeltaValue); }
+    static void DeclareFields(platform::Fields<MainGOUI>& f) {
+        f.Add("moveDeltaValue", &MainGOUI::moveDeltaValue);
+    }
 
     // Every active draggable object below grows by the step.
     void ScalePlus();

@@ -24,21 +24,12 @@ void ScrollerPanelController::Awake() {
 }
 
 void ScrollerPanelController::OnEnable() {
-    Swipe::OnSwipeDown.Add(this, &ScrollerPanelController::Swipe_OnSwipeDown);
-    Swipe::OnSwipeLeft.Add(this, &ScrollerPanelController::Swipe_OnSwipeLeft);
-    Swipe::OnSwipeRight.Add(this, &ScrollerPanelController::Swipe_OnSwipeRight);
-    Swipe::OnSwipeUp.Add(this, &ScrollerPanelController::Swipe_OnSwipeUp);
-    Swipe::OnSwipeMouseDown.Add(this, &ScrollerPanelController::Swipe_OnSwipeMouseDown);
-    Swipe::OnSwipeMouseUP.Add(this, &ScrollerPanelController::Swipe_OnSwipeMouseUP);
-}
-
-void ScrollerPanelController::OnDisable() {
-    Swipe::OnSwipeDown.Remove(this, &ScrollerPanelController::Swipe_OnSwipeDown);
-    Swipe::OnSwipeLeft.Remove(this, &ScrollerPanelController::Swipe_OnSwipeLeft);
-    Swipe::OnSwipeRight.Remove(this, &ScrollerPanelController::Swipe_OnSwipeRight);
-    Swipe::OnSwipeUp.Remove(this, &ScrollerPanelController::Swipe_OnSwipeUp);
-    Swipe::OnSwipeMouseDown.Remove(this, &ScrollerPanelController::Swipe_OnSwipeMouseDown);
-    Swipe::OnSwipeMouseUP.Remove(this, &ScrollerPanelController::Swipe_OnSwipeMouseUP);
+    Subscribe(Swipe::OnSwipeDown, this, &ScrollerPanelController::Swipe_OnSwipeDown);
+    Subscribe(Swipe::OnSwipeLeft, this, &ScrollerPanelController::Swipe_OnSwipeLeft);
+    Subscribe(Swipe::OnSwipeRight, this, &ScrollerPanelController::Swipe_OnSwipeRight);
+    Subscribe(Swipe::OnSwipeUp, this, &ScrollerPanelController::Swipe_OnSwipeUp);
+    Subscribe(Swipe::OnSwipeMouseDown, this, &ScrollerPanelController::Swipe_OnSwipeMouseDown);
+    Subscribe(Swipe::OnSwipeMouseUP, this, &ScrollerPanelController::Swipe_OnSwipeMouseUP);
 }
 
 bool ScrollerPanelController::IsPointerOverUi() const {
@@ -72,7 +63,8 @@ void ScrollerPanelController::Swipe_OnSwipeLeft() {
 }
 
 void ScrollerPanelController::Swipe_OnSwipeRight() {
-    if (IsPointerOverUi() && currentScrollType == ScrollType::vertical) world().log().Info("Swipe_OnSwipeRight");
+    if (IsPointerOverUi() && currentScrollType == ScrollType::vertical)
+        world().log().Info("Swipe_OnSwipeRight");
     OnSwipe(false);
 }
 

@@ -14,7 +14,8 @@ namespace game {
 // Settles the conflict between scrolling a panel of items and pulling an item out of it: a swipe
 // along the scroll axis over the UI switches scrolling on, a swipe across it switches scrolling
 // off so that the item can be dragged out, and releasing the pointer switches scrolling back on.
-class ScrollerPanelController : public platform::ComponentClass<ScrollerPanelController, platform::Behaviour> {
+class ScrollerPanelController
+    : public platform::ComponentClass<ScrollerPanelController, platform::Behaviour> {
   public:
     enum class ScrollType : int { horizontal = 0, vertical = 1 };
 
@@ -23,7 +24,6 @@ class ScrollerPanelController : public platform::ComponentClass<ScrollerPanelCon
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
   private:
     void Swipe_OnSwipeUp();

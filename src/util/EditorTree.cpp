@@ -25,7 +25,8 @@ void Walk(SceneObject& o, bool includeInactive, const std::function<void(SceneOb
 
 }  // namespace
 
-void EditorTree::Visit(SceneObject& root, bool includeInactive, const std::function<void(SceneObject&)>& visit) {
+void EditorTree::Visit(SceneObject& root, bool includeInactive,
+                       const std::function<void(SceneObject&)>& visit) {
     if (!includeInactive && !IsActive(root)) return;
     Walk(root, includeInactive, visit);
 }

@@ -34,34 +34,20 @@ void DecorItemLayer::OnStart() {
 }
 
 void DecorItemLayer::OnEnable() {
-    subscribedItem_ = decorItem;
-    if (DecorItem* item = subscribedItem_.Get()) {
-        item->OnStartMoveFromPanel.Add(this, &DecorItemLayer::DecorItem_OnStartMoveFromPanel);
-        item->OnMoveToCharacterCompleted.Add(this, &DecorItemLayer::DecorItem_OnMoveToCharacterCompleted);
-        item->OnReturnedBackToPanelAfterFailDrag.Add(this,
-                                                     &DecorItemLayer::DecorItem_OnReturnedBackToPanelAfterFailDrag);
-        item->OnStartSetFreeByCharacter.Add(this, &DecorItemLayer::DecorItem_OnStartSetFreeByCharacter);
-        item->OnSetFreeByCharacterCompletedAndReturnedToPanel.Add(
-            this, &DecorItemLayer::DecorItem_OnSetFreeByCharacterCompletedAndReturnedToPanel);
-        item->OnReturnedBackToPanel.Add(this, &DecorItemLayer::DecorItem_OnReturnedBackToPanel);
-        item->OnTryPurchase.Add(this, &DecorItemLayer::DecorItem_OnTryPurchase);
+    if (DecorItem* item = decorItem.Get()) {
+        Subscribe(item->OnStartMoveFromPanel, this, &DecorItemLayer::DecorItem_OnStartMoveFromPanel);
+        Subscribe(item->OnMoveToCharacterCompleted, this,
+                  &DecorItemLayer::DecorItem_OnMoveToCharacterCompleted);
+        Subscribe(item->OnReturnedBackToPanelAfterFailDrag, this,
+                  &DecorItemLayer::DecorItem_OnReturnedBackToPanelAfterFailDrag);
+        Subscribe(item->OnStartSetFreeByCharacter, this,
+                  &DecorItemLayer::DecorItem_OnStartSetFreeByCharacter);
+        Subscribe(item->OnSetFreeByCharacterCompletedAndReturnedToPanel, this,
+                  &DecorItemLayer::DecorItem_OnSetFreeByCharacterCompletedAndReturnedToPanel);
+        Subscribe(item->OnReturnedBackToPanel, this, &DecorItemLayer::DecorItem_OnReturnedBackToPanel);
+        Subscribe(item->OnTryPurchase, this, &DecorItemLayer::DecorItem_OnTryPurchase);
     }
-    Character::OnClothLoaded.Add(this, &DecorItemLayer::Character_OnClothLoaded);
-}
-
-void DecorItemLayer::OnDisable() {
-    if (DecorItem* item = subscribedItem_.Get()) {
-        item->OnStartMoveFromPanel.Remove(this, &DecorItemLayer::DecorItem_OnStartMoveFromPanel);
-        item->OnMoveToCharacterCompleted.Remove(this, &DecorItemLayer::DecorItem_OnMoveToCharacterCompleted);
-        item->OnReturnedBackToPanelAfterFailDrag.Remove(
-            this, &DecorItemLayer::DecorItem_OnReturnedBackToPanelAfterFailDrag);
-        item->OnStartSetFreeByCharacter.Remove(this, &DecorItemLayer::DecorItem_OnStartSetFreeByCharacter);
-        item->OnSetFreeByCharacterCompletedAndReturnedToPanel.Remove(
-            this, &DecorItemLayer::DecorItem_OnSetFreeByCharacterCompletedAndReturnedToPanel);
-        item->OnReturnedBackToPanel.Remove(this, &DecorItemLayer::DecorItem_OnReturnedBackToPanel);
-        item->OnTryPurchase.Remove(this, &DecorItemLayer::DecorItem_OnTryPurchase);
-    }
-    Character::OnClothLoaded.Remove(this, &DecorItemLayer::Character_OnClothLoaded);
+    Subscribe(Character::OnClothLoaded, this, &DecorItemLayer::Character_OnClothLoaded);
 }
 
 void DecorItemLayer::SetVisibleInsideMask(bool visibleInsideMask) {
@@ -139,7 +125,8 @@ void DecorItemLayer::DecorItem_OnTryPurchase() {
     world().log().Info("<color=red>DecorItem_OnTryPurchase</color>");
 }
 
-void DecorItemLayer::Character_OnClothLoaded(Character& /*character*/, DecorItem& cloth, ParentPlace& parentPlace) {
+void DecorItemLayer::Character_OnClothLoaded(Character& /*character*/, DecorItem& cloth,
+                                             ParentPlace& parentPlace) {
     if (&cloth != decorItem.Get()) return;
     ShowCharacterTransformWithAnim();
     SetVisibleInsideMask(false);

@@ -48,7 +48,6 @@ class DecorItemLayer : public platform::ComponentClass<DecorItemLayer, platform:
     void Awake() override;
     void OnStart() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     void DecorItem_OnStartMoveFromPanel();
     void DecorItem_OnMoveToCharacterCompleted(ParentPlace& obj);
@@ -65,8 +64,6 @@ class DecorItemLayer : public platform::ComponentClass<DecorItemLayer, platform:
     void SlotOrder(const ParentPlace& slot);
     // Scales the panel look and the worn look to their targets over the look time.
     void AnimateLooks(float panelLook, platform::Ease panelEase, float wornLook, platform::Ease wornEase);
-
-    platform::Ref<DecorItem> subscribedItem_;
 };
 
 }  // namespace game

@@ -58,7 +58,9 @@ struct Draft {
         Hat("OldHat", kept.transform()).sceneObject().SetActive(false);
     }
 
-    SceneObject& Make(const std::string& name, Transform* parent) { return scene->CreateObject(name, parent); }
+    SceneObject& Make(const std::string& name, Transform* parent) {
+        return scene->CreateObject(name, parent);
+    }
     DecorItem& Hat(const std::string& name, Transform& parent) {
         SceneObject& o = Make(name, &parent);
         o.AddComponent<MouseDrag>();
@@ -98,7 +100,8 @@ TEST(LayoutCommands, PlaceIntoTableRefusesAFilledFirstCellOrAMissingPartAndChang
         const char* error;
     };
     const Case cases[] = {
-        {[](Draft& d) { d.Hat("Leftover", *d.content->Find("Item (1)")); }, "Сперва удалить старые dgc внутри"},
+        {[](Draft& d) { d.Hat("Leftover", *d.content->Find("Item (1)")); },
+         "Сперва удалить старые dgc внутри"},
         {[](Draft& d) {
              for (DecorItem* h : d.hats)
                  h->transform().SetParent(nullptr);
@@ -163,7 +166,8 @@ TEST(LayoutCommands, RebuildPreparesBothLooksAndMovesHiddenSpritesToo) {
     LooseItem d;
     d.item->Rebuild();
     Transform& scarf = d.item->transform();
-    EXPECT_THAT(ChildNames(scarf), ElementsAre(DecorItemLayer::kPanelLookName, DecorItemLayer::kWornLookName));
+    EXPECT_THAT(ChildNames(scarf),
+                ElementsAre(DecorItemLayer::kPanelLookName, DecorItemLayer::kWornLookName));
     EXPECT_THAT(ChildNames(*scarf.Find(DecorItemLayer::kWornLookName)), ElementsAre("Img", "ImgEditable"));
     ExpectNear(d.img->position(), {3.5f, 1, 0});
     EXPECT_NE(d.item->GetComponent<DecorItemLayer>(), nullptr);

@@ -26,8 +26,8 @@ class PanelAlignTest : public ::testing::Test {
     PanelAlignTest() : holder(t.Create("Panels")) {}
 
     // A panel; `fill` adds its parts before it wakes up.
-    PanelAlign& MakePanel(const std::string& name, Edge edge, State state, float show = 0.1f, float hide = 0.1f,
-                          const std::function<void(PanelAlign&)>& fill = {}) {
+    PanelAlign& MakePanel(const std::string& name, Edge edge, State state, float show = 0.1f,
+                          float hide = 0.1f, const std::function<void(PanelAlign&)>& fill = {}) {
         SceneObject& o = t.Create(name, {}, &holder.transform());
         o.SetActive(false);
         auto& panel = o.AddComponent<PanelAlign>();
@@ -68,7 +68,8 @@ TEST_F(PanelAlignTest, SettlesAtItsPlaceOnItsEdge) {
         const Vector2 at = OnScreen(panel);
         EXPECT_NEAR(at.x, c.screen.x, 2.0f) << c.what;
         EXPECT_NEAR(at.y, c.screen.y, 2.0f) << c.what;
-        EXPECT_EQ(panel.currentPanelState, c.state == State::show ? State::shownNow : State::hiddenNow) << c.what;
+        EXPECT_EQ(panel.currentPanelState, c.state == State::show ? State::shownNow : State::hiddenNow)
+            << c.what;
         ASSERT_TRUE(panel.targetPos) << c.what;
         EXPECT_EQ(panel.targetPos->sceneObject().name(), std::string(c.what) + "_targetPos");
         EXPECT_EQ(panel.targetPos->parent(), &holder.transform());
@@ -80,7 +81,8 @@ TEST_F(PanelAlignTest, ShowingAnnouncesTheStartAtOnceAndTheArrivalOnlyWhenThere)
     t.Create("Later", {}, &holder.transform());
     t.StepSeconds(2.0f);
     std::vector<std::string> events;
-    auto started = PanelAlign::OnStartShowPanel.Subscribe([&](PanelAlign& p) { events.push_back("start " + p.name()); });
+    auto started =
+        PanelAlign::OnStartShowPanel.Subscribe([&](PanelAlign& p) { events.push_back("start " + p.name()); });
     auto shown = PanelAlign::OnShownPanel.Subscribe([&](PanelAlign& p) {
         const float gap = Vector2::Distance(p.transform().position().xy(), p.ShownPlace().xy());
         events.push_back(gap < PanelAlign::kArrivedDistance ? "arrived" : "announced too early");
@@ -129,13 +131,13 @@ TEST_F(PanelAlignTest, ReachesItsShownPlaceUnderADriftingCamera) {
 TEST_F(PanelAlignTest, LiftsItsSpritesWhileShownUnlessTheLayerSystemOwnsThem) {
     for (bool layered : {false, true}) {
         platform::SpriteRenderer* back = nullptr;
-        PanelAlign& panel = MakePanel(layered ? "Layered" : "Plain", Edge::left, State::hide, 0.1f, 0.1f,
-                                      [&](PanelAlign& p) {
-                                          p.needChangeLayers = true;
-                                          back = &t.Make<platform::SpriteRenderer>("Back", {}, &p.transform());
-                                          back->sortingOrder = 5;
-                                          if (layered) p.sceneObject().AddComponent<LayerElement>();
-                                      });
+        PanelAlign& panel =
+            MakePanel(layered ? "Layered" : "Plain", Edge::left, State::hide, 0.1f, 0.1f, [&](PanelAlign& p) {
+                p.needChangeLayers = true;
+                back = &t.Make<platform::SpriteRenderer>("Back", {}, &p.transform());
+                back->sortingOrder = 5;
+                if (layered) p.sceneObject().AddComponent<LayerElement>();
+            });
         auto& sprite = *back;
         panel.ShowPanel();
         EXPECT_EQ(sprite.sortingOrder, 105);
@@ -204,8 +206,9 @@ TEST_F(PanelAlignControllerTest, NamesWhatItCannotFindAndChangesNothing) {
     controller->HidePanel(DecType::Dress);
     controller->HidePanel(std::string("Nowhere"));
     EXPECT_EQ(PanelAlign::ShowPanel(std::string_view("Nowhere")), nullptr);
-    EXPECT_THAT(t.gameLines(), ElementsAre("Панель с типом Dress не найдена!", "Панель с именем Nowhere не найдена!",
-                                           "Панель с таким именем не найдена: Nowhere"));
+    EXPECT_THAT(t.gameLines(),
+                ElementsAre("Панель с типом Dress не найдена!", "Панель с именем Nowhere не найдена!",
+                            "Панель с таким именем не найдена: Nowhere"));
     EXPECT_EQ(hair->currentPanelState, State::hiddenNow);
     EXPECT_EQ(menu->currentPanelState, State::show);
 }

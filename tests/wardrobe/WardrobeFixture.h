@@ -39,7 +39,8 @@ inline ItemParts MakeItem(platform::testing::TestWorld& t, const std::string& na
     o.AddComponent<MouseDrag>().isDragEnabled = true;
     o.AddComponent<MouseClickableItem>();
     const platform::Vector3 at = cell.position();
-    platform::SceneObject& badge = t.Create("ImageCoin", at + platform::Vector3{0.6f, -0.6f, 0}, &o.transform());
+    platform::SceneObject& badge =
+        t.Create("ImageCoin", at + platform::Vector3{0.6f, -0.6f, 0}, &o.transform());
     badge.AddComponent<platform::SpriteRenderer>().sortingOrder = 5;
     t.Create("TextPrice", badge.transform().position(), &badge.transform())
         .AddComponent<platform::TextMesh>()
@@ -69,8 +70,9 @@ struct FigureParts {
 
 // A character at `position` with one slot per kind, each a 2 x 2 drop area at `slotOffset`, in
 // the draw order given by the kind's number times ten.
-inline FigureParts MakeFigure(platform::testing::TestWorld& t, const std::string& name, platform::Vector3 position,
-                              std::initializer_list<DecType> kinds, platform::Vector3 slotOffset = {}) {
+inline FigureParts MakeFigure(platform::testing::TestWorld& t, const std::string& name,
+                              platform::Vector3 position, std::initializer_list<DecType> kinds,
+                              platform::Vector3 slotOffset = {}) {
     FigureParts parts;
     platform::SceneObject& figure = t.Create(name, position);
     figure.SetActive(false);
