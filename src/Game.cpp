@@ -22,6 +22,10 @@
 #include "ui/LayerElement.h"
 #include "ui/LayerSetter.h"
 #include "ui/MouseDrag_LayerWorker.h"
+#include "ui/PanelUIBase.h"
+#include "ui/PanelUICamera.h"
+#include "ui/PanelUIGameEnded.h"
+#include "ui/PanelUISave.h"
 #include "wardrobe/Character.h"
 #include "wardrobe/DecorItem.h"
 #include "wardrobe/OtherDGCRemover.h"
@@ -49,6 +53,10 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<LayerController>();
     registry.Register<MouseDrag_LayerWorker>();
     registry.Register<LayerSetter>();
+    registry.Register<PanelUIBase>();
+    registry.Register<PanelUIGameEnded>();
+    registry.Register<PanelUISave>();
+    registry.Register<PanelUICamera>();
     registry.Register<AudioController>();
     registry.Register<AudioHandler>();
     registry.Register<DebugSound>();
