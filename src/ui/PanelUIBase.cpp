@@ -59,8 +59,9 @@ void PanelUIBase::InitPanelObj() {
 
 void PanelUIBase::ShowHide(bool _show) {
     if (!PanelObj) {
-        world().log().EngineError("the panel " + sceneObject().Path() + " has no window (an object named with \"" +
-                                  kWindowNamePart + "\" below it); it cannot be shown or hidden");
+        world().log().EngineError("the panel " + sceneObject().Path() +
+                                  " has no window (an object named with \"" + kWindowNamePart +
+                                  "\" below it); it cannot be shown or hidden");
         return;
     }
     if (_show) {

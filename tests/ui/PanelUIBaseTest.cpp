@@ -10,8 +10,8 @@
 namespace game {
 namespace {
 
-using ::testing::ElementsAre;
 using platform::testing::Centre;
+using ::testing::ElementsAre;
 
 // Checks, late in the frame it runs in, what a show did so far.
 class ShowProbe : public platform::ComponentClass<ShowProbe, platform::Behaviour> {
@@ -132,8 +132,10 @@ TEST_P(PanelButtonTest, AClickRaisesItsEvent0_06SecondsLaterAndStartsTheHide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StandardButtons, PanelButtonTest,
-                         ::testing::Values(ButtonCase{"ButtonSave", "OnSave"}, ButtonCase{"ButtonAgain", "OnAgain"},
-                                           ButtonCase{"ButtonCancel", "OnCancel"}, ButtonCase{"ButtonMenu", ""}),
+                         ::testing::Values(ButtonCase{"ButtonSave", "OnSave"},
+                                           ButtonCase{"ButtonAgain", "OnAgain"},
+                                           ButtonCase{"ButtonCancel", "OnCancel"},
+                                           ButtonCase{"ButtonMenu", ""}),
                          [](const auto& c) { return std::string(c.param.button); });
 
 TEST_F(PanelUIBaseTest, TwoQuickClicksRaiseTheEventTwice) {
