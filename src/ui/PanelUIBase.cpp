@@ -45,7 +45,7 @@ void PanelUIBase::HookButton(platform::SceneObject& object, void (PanelUIBase::*
                                   object.Path() + " without a UiButton; add one so that it can be clicked");
         return;
     }
-    button->onClick.Add(this, click);
+    SubscribeForLife(button->onClick, this, click);
 }
 
 void PanelUIBase::InitPanelObj() {
