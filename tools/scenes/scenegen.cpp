@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     app.add_option("--assets", assets, "assets folder to read the art from and write the scenes into");
     CLI11_PARSE(app, argc, argv);
 
-    const scenes::LoadedTables loaded = scenes::LoadSceneTables(data, std::filesystem::path(assets) / "Resources");
+    const scenes::LoadedTables loaded =
+        scenes::LoadSceneTables(data, std::filesystem::path(assets) / "Resources");
     for (const std::string& error : loaded.errors)
         fmt::print(stderr, "scenegen: {}\n", error);
     if (!loaded.tables) return 1;
@@ -24,7 +25,8 @@ int main(int argc, char** argv) {
     for (const std::string& error : made.errors)
         fmt::print(stderr, "scenegen: {}\n", error);
     if (!made.errors.empty()) return 1;
-    if (const std::string error = scenes::WriteSceneFiles(made.files, *loaded.tables, assets); !error.empty()) {
+    if (const std::string error = scenes::WriteSceneFiles(made.files, *loaded.tables, assets);
+        !error.empty()) {
         fmt::print(stderr, "scenegen: {}\n", error);
         return 1;
     }

@@ -76,7 +76,8 @@ TEST(SceneGenerator, WritingReplacesTheFilesAndClearsStaleTemplates) {
     std::filesystem::create_directories(out / "Resources/Clothes/Character1");
     std::ofstream(out / "Resources/Clothes/Character1/Gone.json") << "{}";
     std::ofstream(out / "Resources/Clothes/Character1/Notes.txt") << "kept";
-    const SceneFiles files{{"Scenes/BuildList.json", "{}\n"}, {"Resources/Clothes/Character1/Hat.json", "{}\n"}};
+    const SceneFiles files{{"Scenes/BuildList.json", "{}\n"},
+                           {"Resources/Clothes/Character1/Hat.json", "{}\n"}};
 
     EXPECT_EQ(WriteSceneFiles(files, CommittedTables(), out), "");
 

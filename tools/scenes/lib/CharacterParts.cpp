@@ -60,7 +60,8 @@ void AddLook(Draft& d, SceneObject& item, const std::vector<SpriteRow>& sprites,
         Transform* parent = &item.transform();
         if (!s.parent.empty()) {
             auto it = made.find(s.parent);
-            if (it == made.end()) throw DataError("wardrobe.json " + item.name() + ": no sprite \"" + s.parent + "\"");
+            if (it == made.end())
+                throw DataError("wardrobe.json " + item.name() + ": no sprite \"" + s.parent + "\"");
             parent = &it->second->transform();
         }
         SceneObject& o = d.Object(s.object, parent, s.localPosition);
@@ -75,7 +76,8 @@ void AddLook(Draft& d, SceneObject& item, const std::vector<SpriteRow>& sprites,
 // The price badge: a coin plate with the price on it, shown until the item is bought.
 void AddBadge(Draft& d, SceneObject& item, int price) {
     const Layout& l = d.layout();
-    SceneObject& badge = d.Object(game::Chargeable::kCoinBadgeName, &item.transform(), l.Pair("item/badge/position"));
+    SceneObject& badge =
+        d.Object(game::Chargeable::kCoinBadgeName, &item.transform(), l.Pair("item/badge/position"));
     const Vector2 scale = l.Pair("item/badge/scale");
     badge.transform().SetLocalScale({scale.x, scale.y, 1});
     d.AddSprite(badge, l.Text("sprites/coinBadge"), kItemLayer, l.Whole("item/badge/order"));
@@ -92,7 +94,8 @@ void AddBadge(Draft& d, SceneObject& item, int price) {
 
 // An item as it comes from a sprite tool, then prepared for its two looks; its template is
 // written before it goes into a panel.
-game::DecorItem& MakeItem(Draft& d, const ItemRow& row, int price, Transform& slot, const std::string& folder) {
+game::DecorItem& MakeItem(Draft& d, const ItemRow& row, int price, Transform& slot,
+                          const std::string& folder) {
     const Layout& l = d.layout();
     SceneObject& o = d.Object(PlainName(row.name, "the item"), &slot);
     o.AddComponent<platform::BoxCollider2D>().SetSize(l.Pair("item/colliderSize"));
@@ -117,7 +120,8 @@ game::DecorItem& MakeItem(Draft& d, const ItemRow& row, int price, Transform& sl
     o.GetComponent<game::DecorItemLayer>()->useSwitcher = true;
     item.FixScale();
 
-    d.files()["Resources/" + folder + "/" + row.name + ".json"] = platform::SceneWriter(d.world()).WriteTemplate(o);
+    d.files()["Resources/" + folder + "/" + row.name + ".json"] =
+        platform::SceneWriter(d.world()).WriteTemplate(o);
     return item;
 }
 
@@ -136,7 +140,8 @@ game::PanelAlign& MakeItemPanel(Draft& d, Transform& holder, const SlotRow& kind
     const Vector2 size = l.Pair("itemPanel/size");
     SceneObject& frame = d.Object("Frame", &o.transform());
     d.AddWorldCanvas(frame, size, kItemLayer, l.Whole("itemPanel/frameOrder"), false);
-    d.Image(d.Filling("Back", frame.transform()), l.Text("sprites/panelFrame"), l.Colour("itemPanel/frameColor"));
+    d.Image(d.Filling("Back", frame.transform()), l.Text("sprites/panelFrame"),
+            l.Colour("itemPanel/frameColor"));
 
     auto& mask = d.Object("CellsMask", &o.transform()).AddComponent<platform::SpriteMask>();
     mask.size = size;
@@ -201,8 +206,10 @@ void ItemPanels(Draft& d) {
     for (const ItemRow& row : wardrobe.items) {
         auto price = who.itemPrices.find(row.name);
         Transform* slot = figure.transform().Find(SlotName(row.kind));
-        if (slot == nullptr) throw DataError("wardrobe.json " + row.name + ": " + who.name + " has no slot " + row.kind);
-        MakeItem(d, row, price != who.itemPrices.end() ? price->second : row.price, *slot, wardrobe.templateFolder);
+        if (slot == nullptr)
+            throw DataError("wardrobe.json " + row.name + ": " + who.name + " has no slot " + row.kind);
+        MakeItem(d, row, price != who.itemPrices.end() ? price->second : row.price, *slot,
+                 wardrobe.templateFolder);
     }
     for (game::ParentPlace* slot : figure.GetComponentsInChildren<game::ParentPlace>(true)) {
         if (slot->transform().childCount() > 0) slot->PlaceIntoTable();

@@ -23,7 +23,11 @@ constexpr float kCanvasUnitsPerWorldUnit = 100.0f;
 
 Draft::Draft(platform::World& world, const SceneTables& tables, const SceneRow& row, int buildIndex,
              SceneFiles& files)
-    : world_(world), tables_(tables), row_(row), files_(files), scene_(world.NewScene(row.name, buildIndex)) {}
+    : world_(world),
+      tables_(tables),
+      row_(row),
+      files_(files),
+      scene_(world.NewScene(row.name, buildIndex)) {}
 
 SceneObject& Draft::Object(const std::string& name, platform::Transform* parent, Vector2 localPosition) {
     SceneObject& o = scene_->CreateObject(name, parent);
@@ -37,8 +41,8 @@ std::shared_ptr<platform::Sprite> Draft::Sprite(const std::string& path) const {
     return sprite;
 }
 
-platform::SpriteRenderer& Draft::AddSprite(SceneObject& object, const std::string& sprite, const std::string& layer,
-                                           int order) {
+platform::SpriteRenderer& Draft::AddSprite(SceneObject& object, const std::string& sprite,
+                                           const std::string& layer, int order) {
     auto& renderer = object.AddComponent<platform::SpriteRenderer>();
     renderer.sprite = Sprite(sprite);
     renderer.sortingLayerName = layer;
@@ -46,8 +50,8 @@ platform::SpriteRenderer& Draft::AddSprite(SceneObject& object, const std::strin
     return renderer;
 }
 
-platform::Canvas& Draft::AddWorldCanvas(SceneObject& object, Vector2 worldSize, const std::string& layer, int order,
-                                        bool takesPresses) {
+platform::Canvas& Draft::AddWorldCanvas(SceneObject& object, Vector2 worldSize, const std::string& layer,
+                                        int order, bool takesPresses) {
     object.AddComponent<platform::RectTransform>().sizeDelta = worldSize * kCanvasUnitsPerWorldUnit;
     const float unit = 1.0f / kCanvasUnitsPerWorldUnit;
     object.transform().SetLocalScale({unit, unit, unit});
@@ -75,7 +79,8 @@ platform::RectTransform& Draft::Filling(const std::string& name, platform::Trans
     return rect;
 }
 
-platform::UiImage& Draft::Image(platform::RectTransform& element, const std::string& sprite, platform::Color color) {
+platform::UiImage& Draft::Image(platform::RectTransform& element, const std::string& sprite,
+                                platform::Color color) {
     auto& image = element.sceneObject().AddComponent<platform::UiImage>();
     if (!sprite.empty()) image.sprite = Sprite(sprite);
     image.color = color;
@@ -93,7 +98,8 @@ platform::UiText& Draft::Text(platform::RectTransform& element, const std::strin
     return label;
 }
 
-platform::UiButton& Draft::Button(platform::RectTransform& element, const std::string& sprite, platform::Color color) {
+platform::UiButton& Draft::Button(platform::RectTransform& element, const std::string& sprite,
+                                  platform::Color color) {
     Image(element, sprite, color);
     return element.sceneObject().AddComponent<platform::UiButton>();
 }
@@ -101,7 +107,8 @@ platform::UiButton& Draft::Button(platform::RectTransform& element, const std::s
 SceneObject& Draft::Kept(const std::string& role) const {
     auto it = kept_.find(role);
     if (it == kept_.end())
-        throw DataError("scenes.json " + row_.name + ": a part needs the " + role + ", which an earlier part makes");
+        throw DataError("scenes.json " + row_.name + ": a part needs the " + role +
+                        ", which an earlier part makes");
     return *it->second;
 }
 

@@ -31,7 +31,8 @@ using SceneFiles = std::map<std::string, std::string>;
 // a scene editor. The helpers make the kinds of objects every part needs.
 class Draft {
   public:
-    Draft(platform::World& world, const SceneTables& tables, const SceneRow& row, int buildIndex, SceneFiles& files);
+    Draft(platform::World& world, const SceneTables& tables, const SceneRow& row, int buildIndex,
+          SceneFiles& files);
 
     platform::World& world() const { return world_; }
     const SceneTables& tables() const { return tables_; }
@@ -54,15 +55,18 @@ class Draft {
     platform::Canvas& AddWorldCanvas(platform::SceneObject& object, platform::Vector2 worldSize,
                                      const std::string& layer, int order, bool takesPresses);
     // A UI element centred `at` canvas units from its parent's centre.
-    platform::RectTransform& Element(const std::string& name, platform::Transform& parent, platform::Vector2 size,
-                                     platform::Vector2 at = {});
+    platform::RectTransform& Element(const std::string& name, platform::Transform& parent,
+                                     platform::Vector2 size, platform::Vector2 at = {});
     // A UI element that fills its parent.
     platform::RectTransform& Filling(const std::string& name, platform::Transform& parent);
-    platform::UiImage& Image(platform::RectTransform& element, const std::string& sprite, platform::Color color);
+    platform::UiImage& Image(platform::RectTransform& element, const std::string& sprite,
+                             platform::Color color);
     platform::UiText& Text(platform::RectTransform& element, const std::string& text, int fontSize,
-                           platform::Color color, platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter);
+                           platform::Color color,
+                           platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter);
     // A round or pill button: its image, and the UI button the game's buttons hook into.
-    platform::UiButton& Button(platform::RectTransform& element, const std::string& sprite, platform::Color color);
+    platform::UiButton& Button(platform::RectTransform& element, const std::string& sprite,
+                               platform::Color color);
 
     // Objects that parts made for later parts: the main camera, the character, the panel holder.
     void Keep(const std::string& role, platform::SceneObject& object) { kept_[role] = &object; }

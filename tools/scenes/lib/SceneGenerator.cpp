@@ -88,7 +88,8 @@ std::vector<std::string> OwnedTemplateFolders(const SceneTables& tables) {
     return folders;
 }
 
-std::string WriteSceneFiles(const SceneFiles& files, const SceneTables& tables, const std::filesystem::path& assetsDir) {
+std::string WriteSceneFiles(const SceneFiles& files, const SceneTables& tables,
+                            const std::filesystem::path& assetsDir) {
     platform::Log log;
     auto capture = std::make_shared<platform::CaptureLogSink>();
     log.AddSink(capture);
@@ -96,11 +97,13 @@ std::string WriteSceneFiles(const SceneFiles& files, const SceneTables& tables, 
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(assetsDir / folder, ec)) {
             const std::string file = folder + "/" + entry.path().filename().string();
-            if (entry.path().extension() == ".json" && !files.contains(file)) std::filesystem::remove(entry.path(), ec);
+            if (entry.path().extension() == ".json" && !files.contains(file))
+                std::filesystem::remove(entry.path(), ec);
         }
     }
     for (const auto& [path, text] : files) {
-        if (!platform::SceneWriter::SaveText(assetsDir / path, text, log)) return capture->lines().back().text;
+        if (!platform::SceneWriter::SaveText(assetsDir / path, text, log))
+            return capture->lines().back().text;
     }
     return {};
 }

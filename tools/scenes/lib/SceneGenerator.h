@@ -23,6 +23,7 @@ std::vector<std::string> OwnedTemplateFolders(const SceneTables& tables);
 
 // Writes the files below the assets folder and removes stale templates from the owned folders.
 // Returns what went wrong, or the empty text.
-std::string WriteSceneFiles(const SceneFiles& files, const SceneTables& tables, const std::filesystem::path& assetsDir);
+std::string WriteSceneFiles(const SceneFiles& files, const SceneTables& tables,
+                            const std::filesystem::path& assetsDir);
 
 }  // namespace scenes

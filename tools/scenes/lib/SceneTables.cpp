@@ -46,8 +46,9 @@ Vector2 GetPair(const json& j, const std::string& key, const std::string& where)
 
 game::DecType Kind(const std::string& name, const std::string& where) {
     const auto kind = platform::EnumFromName<game::DecType>(name);
-    if (!kind) throw DataError(where + ": \"" + name + "\" is not an item kind (" +
-                               platform::EnumNameList<game::DecType>() + ")");
+    if (!kind)
+        throw DataError(where + ": \"" + name + "\" is not an item kind (" +
+                        platform::EnumNameList<game::DecType>() + ")");
     return *kind;
 }
 
