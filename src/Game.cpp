@@ -9,6 +9,16 @@
 #include "economy/ChargeableGO.h"
 #include "economy/ChargeableUI.h"
 #include "economy/PriceUI.h"
+#include "flow/ButtonDecTypeSelect.h"
+#include "flow/ButtonMenu.h"
+#include "flow/ButtonNextLevel.h"
+#include "flow/ButtonTrash.h"
+#include "flow/DebugPrepareForScreenshots.h"
+#include "flow/GameController.h"
+#include "flow/PanelLevelCompleted.h"
+#include "flow/ProgressController.h"
+#include "flow/Progressbar.h"
+#include "flow/TextLevel.h"
 #include "input/MouseAllowedZoneItem.h"
 #include "input/MouseClickController.h"
 #include "input/MouseClickableItem.h"
@@ -41,6 +51,16 @@
 namespace game {
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
+    registry.Register<GameController>();
+    registry.Register<ButtonDecTypeSelect>();
+    registry.Register<ButtonNextLevel>();
+    registry.Register<ButtonTrash>();
+    registry.Register<ButtonMenu>();
+    registry.Register<DebugPrepareForScreenshots>();
+    registry.Register<ProgressController>();
+    registry.Register<Progressbar>();
+    registry.Register<TextLevel>();
+    registry.Register<PanelLevelCompleted>();
     registry.Register<Swipe>();
     registry.Register<MouseDrag>();
     registry.Register<MouseAllowedZoneItem>();
