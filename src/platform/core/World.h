@@ -11,6 +11,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/FramePhase.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Input.h"
 #include "platform/core/Lifecycle.h"
 #include "platform/core/Log.h"
@@ -72,6 +73,8 @@ class World {
     TimedCalls& timedCalls() { return timedCalls_; }
     Lifecycle& lifecycle() { return lifecycle_; }
     PointerEvents& pointerEvents() { return pointer_; }
+    // The slots behind every handle to this world's objects, components, routines and timed calls.
+    HandlePool& handles() { return handles_; }
 
     // Scenes. The active scene is live; a prepared scene replaces it at a frame boundary, keeping
     // the root objects marked to survive and destroying the rest.
@@ -161,14 +164,16 @@ class World {
 
     static inline World* current_ = nullptr;
 
+    // First, so that it goes last: objects of every scene and module release their handles here.
+    HandlePool handles_;
     Time time_;
     Input input_;
     Log log_;
     Random random_;
     Screen screen_;
     ComponentRegistry registry_;
-    RoutineScheduler routines_{time_};
-    TimedCalls timedCalls_{time_};
+    RoutineScheduler routines_{time_, handles_};
+    TimedCalls timedCalls_{time_, handles_};
     Lifecycle lifecycle_{*this};
     PointerEvents pointer_;
     std::vector<PhaseHook> hooks_;
