@@ -15,7 +15,8 @@ HandlePool::HandlePool() {
         id_ = (++registryUses_[place] << kRegistryBits) | place;
         return;
     }
-    std::fprintf(stderr, "more than %u worlds at once; destroy one before making another\n", kRegistryMask + 1);
+    std::fprintf(stderr, "more than %u worlds at once; destroy one before making another\n",
+                 kRegistryMask + 1);
     std::abort();
 }
 

@@ -58,10 +58,11 @@ class World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The engine's instance slot: the world most recently made and not yet destroyed. Class-wide
+    // The engine's instance slot: the world most recently made and not yet destroyed, or none.
+    // When a world ends, the one made before it (if it still exists) is current again. Class-wide
     // game services that have no component of their own (translation, the data store) reach the
     // engine through it; components use their own world().
-    static World* Current() { return current_; }
+    static World* Current() { return newest_; }
 
     Time& time() { return time_; }
     Input& input() { return input_; }
@@ -162,7 +163,10 @@ class World {
     void RunPhase(FramePhase phase);
     void DestroyScene(Scene& scene);
 
-    static inline World* current_ = nullptr;
+    // The worlds that exist, oldest first, linked through themselves.
+    static inline World* newest_ = nullptr;
+    World* older_ = nullptr;
+    World* newer_ = nullptr;
 
     // First, so that it goes last: objects of every scene and module release their handles here.
     HandlePool handles_;
