@@ -92,7 +92,8 @@ void GameController::Update() {
     const platform::Input& input = world().input();
     if (input.GetKeyDown(platform::Key::A)) {
         world().log().Info("<color=black>KeyCode.A)</color>");
-        if (PanelAlignController* panels = PanelAlignController::instance.Get()) panels->ShowPanel(DecType::Hair);
+        if (PanelAlignController* panels = PanelAlignController::instance.Get())
+            panels->ShowPanel(DecType::Hair);
     }
     if (input.GetKeyDown(platform::Key::Z)) {
         world().log().Info("<color=black>KeyCode.Z</color>");
@@ -156,7 +157,8 @@ void GameController::ProgressController_OnTimeEnded() {
     if (PanelLevelCompleted* panel = PanelLevelCompleted::instance.Get()) {
         panel->ShowHide(true);
         panel->SetTextLevel("Level: " + std::to_string(level))
-            .SetTextCoinsCollected(std::to_string(ProgressController::currentLevelCollectedCoins) + " Collected!");
+            .SetTextCoinsCollected(std::to_string(ProgressController::currentLevelCollectedCoins) +
+                                   " Collected!");
     }
 }
 
@@ -168,7 +170,8 @@ void GameController::ButtonNextLevel_OnNext() {
     StartGame();
 }
 
-void GameController::ButtonDecTypeSelect_OnButtonDecTypeSelect(DecType curDecType, ButtonBase& /*buttonBase*/) {
+void GameController::ButtonDecTypeSelect_OnButtonDecTypeSelect(DecType curDecType,
+                                                               ButtonBase& /*buttonBase*/) {
     PanelAlignController* panels = PanelAlignController::instance.Get();
     if (panels == nullptr) return;
     panels->HideAllPanels({PanelName(PanelType::MenuItems)});

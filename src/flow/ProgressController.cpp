@@ -20,7 +20,8 @@ void ProgressController::SetCurrentLevel(int val) {
     platform::World* world = platform::World::Current();
     if (world == nullptr) return;
     if (auto* store = world->TryGetService<platform::PreferenceStore>()) store->SetInt(kLevelKey, val);
-    if (auto* analytics = world->TryGetService<platform::AnalyticsSdk>()) analytics->LogEvent("level_up", "score", val);
+    if (auto* analytics = world->TryGetService<platform::AnalyticsSdk>())
+        analytics->LogEvent("level_up", "score", val);
 }
 
 void ProgressController::SetTimer(float time) {
@@ -35,7 +36,8 @@ void ProgressController::Update() {
     if (!_isTimerEnabled) return;
     if (_currentTimer > 0.0f) {
         _currentTimer -= world().time().deltaTime();
-        if (Progressbar* bar = Progressbar::instance.Get()) bar->SetProgress(1.0f - _currentTimer / _defaultTimer);
+        if (Progressbar* bar = Progressbar::instance.Get())
+            bar->SetProgress(1.0f - _currentTimer / _defaultTimer);
         return;
     }
     // The end waits for a subscriber, so one that arrives late still hears it once.

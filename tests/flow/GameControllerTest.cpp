@@ -70,7 +70,8 @@ class GameControllerTest : public ::testing::Test {
         panel.curDecType = DecType::Head;
         panel.currentPanelType = PanelAlign::PanelType::right;
         panel.currentPanelState = State::show;
-        hats = {Item("Cap", DecType::Head, 0, headPanel, {0, 2}), Item("Crown", DecType::Head, 100, headPanel, {0, -1})};
+        hats = {Item("Cap", DecType::Head, 0, headPanel, {0, 2}),
+                Item("Crown", DecType::Head, 100, headPanel, {0, -1})};
         headPanel.SetActive(true);
         SceneObject& shelf = t.Create("Shelf", {0.5f, -3, 0});
         dress = Item("Dress1", DecType::Dress, 0, shelf, {-1.5f, 0});
@@ -85,8 +86,9 @@ class GameControllerTest : public ::testing::Test {
     }
 
     DecorItem* Item(const std::string& name, DecType kind, int price, SceneObject& parent, Vector2 at) {
-        SceneObject& cell = t.Create("Item (" + name + ")", parent.transform().position() + platform::Vector3{at.x, at.y, 0},
-                                     &parent.transform());
+        SceneObject& cell =
+            t.Create("Item (" + name + ")", parent.transform().position() + platform::Vector3{at.x, at.y, 0},
+                     &parent.transform());
         return testing::MakeItem(t, name, kind, price, cell.transform()).item;
     }
     void LevelCompletedWindow() {
@@ -271,7 +273,8 @@ TEST_F(GameControllerTest, TheTimeEndShowsTheLevelAndItsCoinsAndTheNextLevelFoll
 TEST_F(GameControllerTest, AKindButtonShowsItsPanelAloneBesideTheMenu) {
     PanelAlign::ShowPanel(std::string_view("Panel_Head"))->HidePanel();
     t.Make<ButtonDecTypeSelect>("Hats").curDecType = DecType::Head;
-    ButtonDecTypeSelect::OnButtonDecTypeSelect.Raise(DecType::Head, *t->FindObjectOfType<ButtonDecTypeSelect>());
+    ButtonDecTypeSelect::OnButtonDecTypeSelect.Raise(DecType::Head,
+                                                     *t->FindObjectOfType<ButtonDecTypeSelect>());
     EXPECT_EQ(t->FindObject("Panel_Head")->GetComponent<PanelAlign>()->currentPanelState, State::show);
     EXPECT_EQ(t->FindObject("MenuItems")->GetComponent<PanelAlign>()->currentPanelState, State::shownNow);
     EXPECT_EQ(t->FindObject("MainPanel")->GetComponent<PanelAlign>()->currentPanelState, State::hide);
@@ -292,7 +295,8 @@ TEST_F(GameControllerTest, TheZKeyWipesCoinsLevelAndPurchasesAtOnce) {
 
 TEST_F(GameControllerTest, TheAKeyShowsTheHairPanel) {
     t.PressKey(platform::Key::A);
-    EXPECT_THAT(t.gameLines(), ElementsAre("<color=black>KeyCode.A)</color>", "Панель с типом Hair не найдена!"));
+    EXPECT_THAT(t.gameLines(),
+                ElementsAre("<color=black>KeyCode.A)</color>", "Панель с типом Hair не найдена!"));
 }
 
 // The same scene without its character, its "MenuItems" panel and its level-completed window.
@@ -302,11 +306,12 @@ class GameControllerWithoutPartsTest : public GameControllerTest {
 };
 
 TEST_F(GameControllerWithoutPartsTest, NamesEachMissingPartOnceAndTheLevelStillRuns) {
-    EXPECT_THAT(t.gameLines(),
-                ElementsAre("The dressing scene Main lacks the panel \"MenuItems\"; the level goes on without it",
-                            "The dressing scene Main lacks a level-completed panel (PanelLevelCompleted); the level "
-                            "goes on without it",
-                            "The dressing scene Main lacks a character (Character); the level goes on without it"));
+    EXPECT_THAT(
+        t.gameLines(),
+        ElementsAre("The dressing scene Main lacks the panel \"MenuItems\"; the level goes on without it",
+                    "The dressing scene Main lacks a level-completed panel (PanelLevelCompleted); the level "
+                    "goes on without it",
+                    "The dressing scene Main lacks a character (Character); the level goes on without it"));
     t.TapAt(At(jeans));
     t.StepSeconds(61.0f);
     EXPECT_EQ(GameController::currentGameState, GameState::Paused);

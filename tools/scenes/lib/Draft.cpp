@@ -1,6 +1,8 @@
 #include "Draft.h"
 
 #include "platform/core/Camera.h"
+#include "platform/core/FieldJson.h"
+#include "platform/core/Fields.h"
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/Resources.h"
@@ -17,8 +19,39 @@ using platform::SceneObject;
 using platform::Vector2;
 
 namespace {
+
 // Canvas units a world unit, on the canvases that sit in the world.
 constexpr float kCanvasUnitsPerWorldUnit = 100.0f;
+
+// Reads field values from a table: plain values and resources; references belong to the parts.
+class TableFieldReader final : public platform::FieldReader {
+  public:
+    TableFieldReader(platform::Resources& resources, std::string where)
+        : resources_(resources), where_(std::move(where)) {}
+
+    void Error(std::string_view problem) override {
+        throw DataError(where_ + (Where().empty() ? "" : "." + Where()) + ": " + std::string(problem));
+    }
+    platform::Object* ResolveRef(const platform::Json&, const platform::ObjectKind&) override {
+        Error("a reference cannot come from a table; the part sets it");
+        return nullptr;
+    }
+    std::shared_ptr<void> LoadResource(std::type_index kind, std::string_view path) override {
+        auto loaded = resources_.LoadOfKind(kind, path, false);
+        if (!loaded) Error("\"" + std::string(path) + "\" is not in the resource folder");
+        return loaded;
+    }
+    std::shared_ptr<platform::Object> LoadTemplatePart(std::string_view,
+                                                       const platform::ObjectKind&) override {
+        Error("a template part cannot come from a table");
+        return nullptr;
+    }
+
+  private:
+    platform::Resources& resources_;
+    std::string where_;
+};
+
 }  // namespace
 
 Draft::Draft(platform::World& world, const SceneTables& tables, const SceneRow& row, int buildIndex,
@@ -102,6 +135,24 @@ platform::UiButton& Draft::Button(platform::RectTransform& element, const std::s
                                   platform::Color color) {
     Image(element, sprite, color);
     return element.sceneObject().AddComponent<platform::UiButton>();
+}
+
+void Draft::SetFields(platform::Component& component, const nlohmann::json& values,
+                      const std::string& where) const {
+    TableFieldReader reader(world_.GetService<platform::Resources>(), where);
+    for (const auto& [name, value] : values.items()) {
+        bool known = false;
+        component.type().ForEachField(component, [&](const platform::FieldInfo& field, void* self) {
+            if (field.name != name) return;
+            known = true;
+            reader.Enter(name);
+            field.access->Read(platform::Json::parse(value.dump()), self, reader);
+            reader.Leave();
+        });
+        if (!known)
+            throw DataError(where + ": " + std::string(component.type().name()) + " has no field \"" + name +
+                            "\"");
+    }
 }
 
 SceneObject& Draft::Kept(const std::string& role) const {

@@ -13,6 +13,7 @@
 
 namespace platform {
 class Camera;
+class Component;
 class Canvas;
 class RectTransform;
 class Sprite;
@@ -67,6 +68,12 @@ class Draft {
     // A round or pill button: its image, and the UI button the game's buttons hook into.
     platform::UiButton& Button(platform::RectTransform& element, const std::string& sprite,
                                platform::Color color);
+
+    // Sets a component's declared fields from a table, by name, in the form scene files use (an
+    // animator's states and transitions, say); a field the class does not declare, or a value that
+    // does not fit, is a fault of the table.
+    void SetFields(platform::Component& component, const nlohmann::json& values,
+                   const std::string& where) const;
 
     // Objects that parts made for later parts: the main camera, the character, the panel holder.
     void Keep(const std::string& role, platform::SceneObject& object) { kept_[role] = &object; }

@@ -4,9 +4,18 @@ namespace scenes {
 
 const std::map<std::string, Part>& Parts() {
     static const std::map<std::string, Part> parts{
-        {"camera", part::Camera},         {"background", part::Background}, {"input", part::Input},
-        {"economy", part::Economy},       {"panels", part::Panels},         {"character", part::Character},
+        {"camera", part::Camera},
+        {"background", part::Background},
+        {"input", part::Input},
+        {"economy", part::Economy},
+        {"panels", part::Panels},
+        {"character", part::Character},
         {"itemPanels", part::ItemPanels},
+        {"gameLoop", part::GameLoop},
+        {"kindMenu", part::KindMenu},
+        {"mainPanel", part::MainPanel},
+        {"levelCompleted", part::LevelCompleted},
+        {"screenshotKey", part::ScreenshotKey},
     };
     return parts;
 }

@@ -16,13 +16,18 @@ const std::map<std::string, Part>& Parts();
 
 // The parts, one function each; grouped in files by what they are about.
 namespace part {
-void Camera(Draft& d);      // the main camera
-void Background(Draft& d);  // the character's background picture
-void Input(Draft& d);       // the gesture detector and the tap picker
-void Economy(Draft& d);     // what a rewarded advertisement pays
-void Panels(Draft& d);      // the holder of the sliding panels, with their controller
-void Character(Draft& d);   // the figure with its body slots and clash rules
-void ItemPanels(Draft& d);  // the item templates, a panel per kind, the items in their cells
+void Camera(Draft& d);          // the main camera
+void Background(Draft& d);      // the character's background picture
+void Input(Draft& d);           // the gesture detector and the tap picker
+void Economy(Draft& d);         // what a rewarded advertisement pays
+void Panels(Draft& d);          // the holder of the sliding panels, with their controller
+void Character(Draft& d);       // the figure with its body slots and clash rules
+void ItemPanels(Draft& d);      // the item templates, a panel per kind, the items in their cells
+void GameLoop(Draft& d);        // the game controller and the level timer
+void KindMenu(Draft& d);        // "MenuItems": a button per item kind, and the trash button
+void MainPanel(Draft& d);       // "MainPanel": the menu button, the level text and the timer bar
+void LevelCompleted(Draft& d);  // the modal canvas and the level-completed window
+void ScreenshotKey(Draft& d);   // the developer key that hides the controls for screenshots
 }  // namespace part
 
 }  // namespace scenes
