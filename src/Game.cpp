@@ -17,6 +17,8 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
+#include "services/ManagerAnalytics.h"
+#include "services/ManagerGoogle.h"
 #include "ui/ButtonBase.h"
 #include "ui/LayerController.h"
 #include "ui/LayerElement.h"
@@ -61,12 +63,18 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<AudioHandler>();
     registry.Register<DebugSound>();
     registry.Register<TextTranslator>();
+    registry.Register<ManagerAnalytics>();
+    registry.Register<ManagerGoogle>();
 }
 
 void InstallGame(platform::World& world) {
     RegisterGameComponents(world.componentTypes());
     auto& scenes = world.GetService<platform::SceneManager>();
-    scenes.AddStartupHook(platform::StartupMoment::BeforeFirstScene, [] { DebugSound::Init(); });
+    scenes.AddStartupHook(platform::StartupMoment::BeforeFirstScene, [] {
+        ManagerGoogle::Preload();
+        ManagerAnalytics::Preload();
+        DebugSound::Init();
+    });
     scenes.AddStartupHook(platform::StartupMoment::AfterFirstScene, [] { AudioController::Preload(); });
 }
 

@@ -50,7 +50,8 @@ float ParticleSystem::Particle::currentSize(const ParticleSystem& system) const 
 }
 
 Color ParticleSystem::Particle::currentColor(const ParticleSystem& system) const {
-    return color * Color::Lerp(system.colorOverLifetime.start, system.colorOverLifetime.end, LifeShare(*this));
+    return color *
+           Color::Lerp(system.colorOverLifetime.start, system.colorOverLifetime.end, LifeShare(*this));
 }
 
 void ParticleSystem::Awake() {

@@ -30,8 +30,8 @@ TEST(EffectTemplates, TheBuilderRemakesEveryCommittedTemplateByteForByte) {
     platform::testing::TestWorld t;
     const TemplateFiles files = BuildEffectTemplates(t.world(), table.effects);
 
-    for (const char* needed : {"Effects/2D_ItemDrop_01.json", "Effects/2D_PickItem_02.json",
-                               "Effects/EffectsFireworks.json"})
+    for (const char* needed :
+         {"Effects/2D_ItemDrop_01.json", "Effects/2D_PickItem_02.json", "Effects/EffectsFireworks.json"})
         EXPECT_TRUE(files.contains(needed)) << needed;
     for (const auto& [path, text] : files) {
         const auto committed = t.assetsDir() / "Resources" / path;
@@ -70,11 +70,12 @@ TEST(EffectTable, EveryFaultIsOneLineNamingTheEffectAndTheKey) {
         {"path": "Effects/Moved", "emitters": [{"name": "A", "offset": [1, 0]}]}
     ]})");
 
-    EXPECT_THAT(table.errors,
-                ::testing::ElementsAre(AllOf(HasSubstr("Effects/Pop, emitter 1"), HasSubstr("\"burst\"")),
-                                       AllOf(HasSubstr("Effects/Pop, emitter 1"), HasSubstr("unknown key \"sped\"")),
-                                       HasSubstr("Effects/Empty: an effect needs at least one emitter"),
-                                       HasSubstr("Effects/Moved: the first emitter sits on the root")));
+    EXPECT_THAT(
+        table.errors,
+        ::testing::ElementsAre(AllOf(HasSubstr("Effects/Pop, emitter 1"), HasSubstr("\"burst\"")),
+                               AllOf(HasSubstr("Effects/Pop, emitter 1"), HasSubstr("unknown key \"sped\"")),
+                               HasSubstr("Effects/Empty: an effect needs at least one emitter"),
+                               HasSubstr("Effects/Moved: the first emitter sits on the root")));
 }
 
 }  // namespace

@@ -105,7 +105,8 @@ EmitterSpec ParseEmitter(const Json& j, const std::string& where, std::vector<st
         if (it == keys.end()) {
             errors.push_back(fmt::format("{}: unknown key \"{}\"", where, key));
         } else if (!it->second(value, e)) {
-            errors.push_back(fmt::format("{}: \"{}\" has a value of the wrong kind: {}", where, key, value.dump()));
+            errors.push_back(
+                fmt::format("{}: \"{}\" has a value of the wrong kind: {}", where, key, value.dump()));
         }
     }
     if (e.name.empty()) errors.push_back(where + ": an emitter needs a \"name\"");
@@ -137,7 +138,9 @@ EffectSpec ParseEffect(const Json& j, std::size_t index, std::vector<std::string
     if (effect.emitters.empty()) {
         errors.push_back(effect.path + ": an effect needs at least one emitter");
     } else if (effect.emitters.front().offset != platform::Vector2{}) {
-        errors.push_back(effect.path + ": the first emitter sits on the root, which a copy is placed by; give it no offset");
+        errors.push_back(
+            effect.path +
+            ": the first emitter sits on the root, which a copy is placed by; give it no offset");
     }
     return effect;
 }

@@ -16,7 +16,8 @@ namespace {
 
 // How long an emitter goes on emitting: its steady stream, or its last burst.
 float EmittingTime(const EmitterSpec& e) {
-    const float lastBurst = e.burst > 0 ? e.delay + static_cast<float>(std::max(0, e.repeats - 1)) * e.repeatEvery : 0;
+    const float lastBurst =
+        e.burst > 0 ? e.delay + static_cast<float>(std::max(0, e.repeats - 1)) * e.repeatEvery : 0;
     return std::max(e.rate > 0 ? e.duration : 0.0f, lastBurst);
 }
 
@@ -77,7 +78,8 @@ TemplateFiles BuildEffectTemplates(platform::World& world, const std::vector<Eff
             auto& p = o.AddComponent<platform::ParticleSystem>();
             Configure(world, p, e, effect, static_cast<int>(i));
             // The root cleans the whole effect up once every particle of it is gone.
-            p.stopAction = i == 0 ? platform::ParticleStopAction::Destroy : platform::ParticleStopAction::None;
+            p.stopAction =
+                i == 0 ? platform::ParticleStopAction::Destroy : platform::ParticleStopAction::None;
         }
         files[effect.path + ".json"] = writer.WriteTemplate(root);
     }
