@@ -347,7 +347,7 @@ void DesktopAds::Impl::DrawFullScreen(DrawContext& context) {
         const float left = std::max(0.0f, kRewardSeconds - showing->shownFor);
         const std::string line = showing->granted ? "Reward earned! Close the ad."
                                                   : fmt::format("Reward in {} s", static_cast<int>(std::ceil(left)));
-        Text(context, line, {card.center().x, card.center().y - 40 * u}, 44 * u, showing->granted ? kGood : kInk);
+        Text(context, line, {card.center().x, card.center().y - 40 * u}, 40 * u, showing->granted ? kGood : kInk);
         const Rect bar(card.x + 60 * u, card.y + 60 * u, card.width - 120 * u, 24 * u);
         Fill(context, bar, kMuted);
         Fill(context, Rect(bar.x, bar.y, bar.width * std::min(1.0f, showing->shownFor / kRewardSeconds), bar.height),
