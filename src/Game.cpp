@@ -4,11 +4,21 @@
 #include "audio_text/AudioHandler.h"
 #include "audio_text/DebugSound.h"
 #include "audio_text/TextTranslator.h"
+#include "economy/Bot2dMovement.h"
+#include "economy/ButtonAddMoney.h"
+#include "economy/ButtonCancelWatchRewardedVideo.h"
 #include "economy/ButtonPurchase.h"
+#include "economy/ButtonWatchRewardedVideo.h"
 #include "economy/ChargeableCommonHolder.h"
 #include "economy/ChargeableGO.h"
 #include "economy/ChargeableUI.h"
+#include "economy/MoneyController.h"
+#include "economy/PanelRewardedVideo.h"
 #include "economy/PriceUI.h"
+#include "economy/Superchance.h"
+#include "economy/SuperchanceAnim.h"
+#include "economy/SuperchanceMovement.h"
+#include "economy/TextMoney.h"
 #include "input/MouseAllowedZoneItem.h"
 #include "input/MouseClickController.h"
 #include "input/MouseClickableItem.h"
@@ -47,6 +57,16 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<ChargeableUI>();
     registry.Register<ChargeableCommonHolder>();
     registry.Register<PriceUI>();
+    registry.Register<MoneyController>();
+    registry.Register<TextMoney>();
+    registry.Register<PanelRewardedVideo>();
+    registry.Register<ButtonAddMoney>();
+    registry.Register<ButtonWatchRewardedVideo>();
+    registry.Register<ButtonCancelWatchRewardedVideo>();
+    registry.Register<Superchance>();
+    registry.Register<Bot2dMovement>();
+    registry.Register<SuperchanceMovement>();
+    registry.Register<SuperchanceAnim>();
     registry.Register<DecorItem>();
     registry.Register<ParentPlace>();
     registry.Register<Character>();

@@ -26,7 +26,8 @@ void ManagerAnalytics::Log_earn_virtual_currency(const std::string& /*value*/,
     Line("<color=black>Log_earn_virtual_currency</color>");
 }
 
-void ManagerAnalytics::Log_spend_virtual_currency(const std::string& /*itemName*/, const std::string& /*value*/,
+void ManagerAnalytics::Log_spend_virtual_currency(const std::string& /*itemName*/,
+                                                  const std::string& /*value*/,
                                                   const std::string& /*virtualCurrencyName*/) {
     Line("<color=black>Log_spend_virtual_currency</color>");
 }

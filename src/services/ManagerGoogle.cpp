@@ -44,7 +44,8 @@ platform::AdsSdk* ManagerGoogle::Sdk() {
 }
 
 template <class... Args>
-std::function<void(Args...)> ManagerGoogle::OnMainThread(std::type_identity_t<std::function<void(ManagerGoogle&, Args...)>> step) {
+std::function<void(Args...)> ManagerGoogle::OnMainThread(
+    std::type_identity_t<std::function<void(ManagerGoogle&, Args...)>> step) {
     platform::Ref<ManagerGoogle> self(this);
     auto* queue = world().TryGetService<platform::MainThreadQueue>();
     return [self, queue, step = std::move(step)](Args... args) {
@@ -67,7 +68,8 @@ void ManagerGoogle::Keep(platform::Subscription token) {
 void ManagerGoogle::Init() {
     platform::AdsSdk* sdk = Sdk();
     if (sdk == nullptr) {
-        world().log().EngineError("the ads manager finds no advertising SDK in this world; it shows no advertisements");
+        world().log().EngineError(
+            "the ads manager finds no advertising SDK in this world; it shows no advertisements");
         return;
     }
     RequestUserConsent();
@@ -144,7 +146,8 @@ void ManagerGoogle::InterstitialLoaded(int request, std::shared_ptr<platform::In
         return;
     }
     if (!ad || error) {
-        world().log().Error("interstitial ad failed to load an ad with error : " + (error ? error->ToString() : ""));
+        world().log().Error("interstitial ad failed to load an ad with error : " +
+                            (error ? error->ToString() : ""));
         return;
     }
     world().log().Info("Interstitial ad loaded with response : " + ad->GetResponseInfo());
@@ -152,7 +155,8 @@ void ManagerGoogle::InterstitialLoaded(int request, std::shared_ptr<platform::In
     RegisterReloadInterstitalHandler(ad);
 }
 
-void ManagerGoogle::RegisterReloadInterstitalHandler(const std::shared_ptr<platform::InterstitialAd>& interstitialAd) {
+void ManagerGoogle::RegisterReloadInterstitalHandler(
+    const std::shared_ptr<platform::InterstitialAd>& interstitialAd) {
     Keep(interstitialAd->OnAdFullScreenContentClosed.Subscribe(OnMainThread<>([](ManagerGoogle& m) {
         m.world().log().Info("Interstitial Ad full screen content closed.");
         m.interstitialOnScreen_.reset();
@@ -213,7 +217,8 @@ void ManagerGoogle::RewardedLoaded(int request, std::shared_ptr<platform::Reward
     RegisterReloadRewardedHandler(ad);
 }
 
-void ManagerGoogle::RegisterReloadRewardedHandler(const std::shared_ptr<platform::RewardedInterstitialAd>& ad) {
+void ManagerGoogle::RegisterReloadRewardedHandler(
+    const std::shared_ptr<platform::RewardedInterstitialAd>& ad) {
     Keep(ad->OnAdFullScreenContentClosed.Subscribe(OnMainThread<>([](ManagerGoogle& m) {
         m.world().log().Info("Rewarded interstitial ad full screen content closed.");
         m.rewardedOnScreen_.reset();
@@ -221,8 +226,9 @@ void ManagerGoogle::RegisterReloadRewardedHandler(const std::shared_ptr<platform
     })));
     Keep(ad->OnAdFullScreenContentFailed.Subscribe(
         OnMainThread<const platform::AdError&>([](ManagerGoogle& m, const platform::AdError& error) {
-            m.world().log().Error("Rewarded interstitial ad failed to open full screen content with error : " +
-                                  error.ToString());
+            m.world().log().Error(
+                "Rewarded interstitial ad failed to open full screen content with error : " +
+                error.ToString());
             m.rewardedOnScreen_.reset();
             m.LoadRewardedInterstitialAd();
         })));
@@ -244,8 +250,8 @@ void ManagerGoogle::ShowRewardedInterstitialAd() {
 }
 
 void ManagerGoogle::UserEarnedReward(const platform::AdReward& reward) {
-    world().log().Info(fmt::format("Rewarded interstitial ad rewarded the user. Type: {}, amount: {}.", reward.type,
-                                   reward.amount));
+    world().log().Info(fmt::format("Rewarded interstitial ad rewarded the user. Type: {}, amount: {}.",
+                                   reward.type, reward.amount));
     if (OnUserEarnedReward.HasSubscribers()) OnUserEarnedReward.Raise();
 }
 

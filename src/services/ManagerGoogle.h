@@ -80,7 +80,8 @@ class ManagerGoogle : public platform::ComponentClass<ManagerGoogle, platform::B
     // A callback for the SDK, which may call it on any thread: the step runs on the main thread,
     // and only while this manager lives.
     template <class... Args>
-    std::function<void(Args...)> OnMainThread(std::type_identity_t<std::function<void(ManagerGoogle&, Args...)>> step);
+    std::function<void(Args...)> OnMainThread(
+        std::type_identity_t<std::function<void(ManagerGoogle&, Args...)>> step);
     // Lets go of a replaced advertisement. It is destroyed in the next frame tick, not at once: the
     // replacement may happen inside the advertisement's own closed event, whose later handlers must
     // still run, and an advertisement on screen is kept until it has closed.

@@ -21,7 +21,8 @@ class AdsFixture : public ::testing::Test {
     platform::DesktopAds& ads() { return *t->GetService<platform::Advertising>().As<platform::DesktopAds>(); }
 
     ManagerGoogle& Start(platform::DesktopAdsMode mode = platform::DesktopAdsMode::Ok) {
-        if (auto* desktop = t->GetService<platform::Advertising>().As<platform::DesktopAds>()) desktop->SetMode(mode);
+        if (auto* desktop = t->GetService<platform::Advertising>().As<platform::DesktopAds>())
+            desktop->SetMode(mode);
         ManagerGoogle::Preload();
         return *ManagerGoogle::Instance;
     }

@@ -35,9 +35,10 @@ TEST_F(ManagerAnalyticsTest, EventsReachTheSdkWithTheirOneParameterAndTheScoreAs
     analytics::Send(analytics::kPurchase, analytics::kAdSource, "Hat3__120");
     analytics::Send(analytics::kPurchase, analytics::kAdSource, analytics::kRewardVideoOnReward);
 
-    EXPECT_THAT(AnalyticsLines(), ElementsAre(R"({"event":"join_group","params":{"level_start":"Game_Character1"}})",
-                                              R"({"event":"level_up","params":{"score":4}})",
-                                              PurchaseLine("Hat3__120"), PurchaseLine("rewardVideo.OnReward")));
+    EXPECT_THAT(AnalyticsLines(),
+                ElementsAre(R"({"event":"join_group","params":{"level_start":"Game_Character1"}})",
+                            R"({"event":"level_up","params":{"score":4}})", PurchaseLine("Hat3__120"),
+                            PurchaseLine("rewardVideo.OnReward")));
 }
 
 }  // namespace

@@ -9,16 +9,17 @@
 namespace game::testing {
 namespace {
 
+using platform::DesktopAdsMode;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
-using platform::DesktopAdsMode;
 
 class ManagerGoogleTest : public AdsFixture {};
 
-TEST_F(ManagerGoogleTest, StartUpConfiguresRequestsForChildrenLoadsOneOfEachFormatWithTestIdsAndShowsTheBanner) {
+TEST_F(ManagerGoogleTest,
+       StartUpConfiguresRequestsForChildrenLoadsOneOfEachFormatWithTestIdsAndShowsTheBanner) {
     ManagerGoogle& m = Start();
     EXPECT_EQ(m.name(), "ManagerGoogle");
     EXPECT_TRUE(m.sceneObject().survivesSceneChanges());
@@ -84,9 +85,10 @@ TEST_F(ManagerGoogleTest, AClosedInterstitialIsReplacedByExactlyOneFreshOne) {
     CloseAd();
     t.StepSeconds(1.0f);
 
-    EXPECT_THAT(t.gameLines(), ElementsAre("Showing interstitial ad.", "Interstitial Ad full screen content closed.",
-                                           "Loading the interstitial ad.",
-                                           HasSubstr("Interstitial ad loaded with response : ")));
+    EXPECT_THAT(
+        t.gameLines(),
+        ElementsAre("Showing interstitial ad.", "Interstitial Ad full screen content closed.",
+                    "Loading the interstitial ad.", HasSubstr("Interstitial ad loaded with response : ")));
     EXPECT_EQ(ads().fullScreenFormat(), "");
     EXPECT_EQ(ads().liveFullScreenAds("interstitial"), 1);
     ASSERT_TRUE(m._interstitialAd);
@@ -97,9 +99,8 @@ TEST_F(ManagerGoogleTest, ARewardedAdCountsDownEarnsTheRewardAndOnCloseReloadsBe
     ManagerGoogle& m = Start();
     std::vector<std::string> journal;
     auto reward = m.OnUserEarnedReward.Subscribe([&] { journal.push_back("OnUserEarnedReward"); });
-    auto closed = m.OnAdClosed.Subscribe([&] {
-        journal.push_back("OnAdClosed after: " + t.gameLines().back());
-    });
+    auto closed =
+        m.OnAdClosed.Subscribe([&] { journal.push_back("OnAdClosed after: " + t.gameLines().back()); });
     t.StepSeconds(1.0f);
     t.log().Clear();
 
@@ -115,10 +116,12 @@ TEST_F(ManagerGoogleTest, ARewardedAdCountsDownEarnsTheRewardAndOnCloseReloadsBe
     EXPECT_THAT(journal, ElementsAre("OnUserEarnedReward"));
     CloseAd();
 
-    EXPECT_THAT(t.gameLines(), ElementsAre("Rewarded interstitial ad rewarded the user. Type: Reward, amount: 10.",
-                                           "Rewarded interstitial ad full screen content closed.",
-                                           "Loading the rewarded interstitial ad."));
-    EXPECT_THAT(journal, ElementsAre("OnUserEarnedReward", "OnAdClosed after: Loading the rewarded interstitial ad."));
+    EXPECT_THAT(t.gameLines(),
+                ElementsAre("Rewarded interstitial ad rewarded the user. Type: Reward, amount: 10.",
+                            "Rewarded interstitial ad full screen content closed.",
+                            "Loading the rewarded interstitial ad."));
+    EXPECT_THAT(journal,
+                ElementsAre("OnUserEarnedReward", "OnAdClosed after: Loading the rewarded interstitial ad."));
     EXPECT_THAT(AnalyticsLines(), ElementsAre(PurchaseLine("rewardVideo.Show")));
     t.StepSeconds(1.0f);
     EXPECT_EQ(ads().liveFullScreenAds("rewarded"), 1) << "the shown one destroyed, the fresh one held";
@@ -195,25 +198,33 @@ TEST_P(ManagerGoogleFailureTest, FailuresAreLoggedNeverPayAndNeverBlockTheGame) 
 }
 
 const std::string kNoFill = "Code: 3, Domain: com.dressuptown.desktopads, Message: No fill.";
-const std::string kShowFailed = "Code: 1, Domain: com.dressuptown.desktopads, Message: The ad could not be shown.";
+const std::string kShowFailed =
+    "Code: 1, Domain: com.dressuptown.desktopads, Message: The ad could not be shown.";
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ManagerGoogleFailureTest,
     ::testing::Values(
-        FailingCase{"FailLoad", DesktopAdsMode::FailLoad,
+        FailingCase{"FailLoad",
+                    DesktopAdsMode::FailLoad,
                     {"Loading the rewarded interstitial ad.", "Interstitial ad is not ready yet.",
                      "rewarded interstitial ad failed to load an ad with error : " + kNoFill}},
-        FailingCase{"FailShow", DesktopAdsMode::FailShow,
-                    {"Showing interstitial ad.",
-                     "Rewarded interstitial ad failed to open full screen content with error : " + kShowFailed,
-                     "Loading the rewarded interstitial ad.",
-                     "Interstitial ad failed to open full screen content with error : " + kShowFailed,
-                     "Loading the interstitial ad.", "Rewarded interstitial ad loaded with response : "
-                                                     "{ResponseId: desktop-rewarded-3, Adapter: DesktopAds}",
-                     "Interstitial ad loaded with response : {ResponseId: desktop-interstitial-4, Adapter: DesktopAds}"}},
-        FailingCase{"Slow", DesktopAdsMode::Slow,
+        FailingCase{
+            "FailShow",
+            DesktopAdsMode::FailShow,
+            {"Showing interstitial ad.",
+             "Rewarded interstitial ad failed to open full screen content with error : " + kShowFailed,
+             "Loading the rewarded interstitial ad.",
+             "Interstitial ad failed to open full screen content with error : " + kShowFailed,
+             "Loading the interstitial ad.",
+             "Rewarded interstitial ad loaded with response : "
+             "{ResponseId: desktop-rewarded-3, Adapter: DesktopAds}",
+             "Interstitial ad loaded with response : {ResponseId: desktop-interstitial-4, Adapter: "
+             "DesktopAds}"}},
+        FailingCase{"Slow",
+                    DesktopAdsMode::Slow,
                     {"Loading the rewarded interstitial ad.", "Interstitial ad is not ready yet.",
-                     "Interstitial ad loaded with response : {ResponseId: desktop-interstitial-2, Adapter: DesktopAds}",
+                     "Interstitial ad loaded with response : {ResponseId: desktop-interstitial-2, Adapter: "
+                     "DesktopAds}",
                      "Rewarded interstitial ad loaded with response : "
                      "{ResponseId: desktop-rewarded-3, Adapter: DesktopAds}"}}),
     [](const auto& c) { return std::string(c.param.name); });
@@ -272,7 +283,8 @@ TEST_F(ManagerGoogleTest, CallbacksFromTheSdksThreadsAreHandledOnTheMainThreadIn
     t.Step();
 
     EXPECT_THAT(rewardedOn, ElementsAre(std::this_thread::get_id()));
-    EXPECT_THAT(t.gameLines(), Contains("Rewarded interstitial ad rewarded the user. Type: Coins, amount: 2.5."));
+    EXPECT_THAT(t.gameLines(),
+                Contains("Rewarded interstitial ad rewarded the user. Type: Coins, amount: 2.5."));
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ struct AdError {
     std::string domain;
     std::string message;
 
-    std::string ToString() const { return "Code: " + std::to_string(code) + ", Domain: " + domain + ", Message: " + message; }
+    std::string ToString() const {
+        return "Code: " + std::to_string(code) + ", Domain: " + domain + ", Message: " + message;
+    }
 };
 
 // What a rewarded advertisement grants.

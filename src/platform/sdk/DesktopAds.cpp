@@ -141,10 +141,10 @@ struct DesktopAds::Impl {
     bool closeRequested = false;
     int hook = 0;
 
-    float LoadDelay() const {
-        return self.mode() == DesktopAdsMode::Slow ? kSlowLoadSeconds : kLoadSeconds;
+    float LoadDelay() const { return self.mode() == DesktopAdsMode::Slow ? kSlowLoadSeconds : kLoadSeconds; }
+    void Later(double delay, std::function<void()> run) {
+        pending.push_back({clock + delay, std::move(run)});
     }
-    void Later(double delay, std::function<void()> run) { pending.push_back({clock + delay, std::move(run)}); }
     void Record(std::string format, const std::string& unitId, const AdRequest& request) {
         self.requests_.push_back({std::move(format), unitId, configuration, request.keywords});
     }
@@ -159,9 +159,7 @@ struct DesktopAds::Impl {
     void Close();
     bool Filter(PointerAction action, Vector2 pixels);
 
-    bool closable() const {
-        return showing && (!showing->rewarded || showing->granted);
-    }
+    bool closable() const { return showing && (!showing->rewarded || showing->granted); }
     Rect BannerRect() const;
     Rect CloseRect() const;
     float Unit() const { return static_cast<float>(world.screen().height) / 720.0f; }
@@ -185,7 +183,8 @@ void DesktopAds::Banner::LoadAd(const AdRequest& request) {
 
 template <class Ad>
 void DesktopAds::Impl::Load(const char* format, const std::string& unitId, const AdRequest& request,
-                            const std::shared_ptr<Impl>& me, AdsSdk::Loaded<typename Ad::Interface> completion) {
+                            const std::shared_ptr<Impl>& me,
+                            AdsSdk::Loaded<typename Ad::Interface> completion) {
     Record(format, unitId, request);
     const bool fails = self.mode() == DesktopAdsMode::FailLoad;
     const int number = ++serial;
@@ -341,19 +340,23 @@ void DesktopAds::Impl::DrawFullScreen(DrawContext& context) {
     Fill(context, badge, kAccent);
     Text(context, "Ad", badge.center(), 28 * u, kInk);
     Text(context, "Test advertisement", {card.center().x, card.yMax() - 120 * u}, 56 * u, kInk);
-    Text(context, showing->rewarded ? "Rewarded video" : "Interstitial", {card.center().x, card.yMax() - 190 * u},
-         36 * u, kMuted);
+    Text(context, showing->rewarded ? "Rewarded video" : "Interstitial",
+         {card.center().x, card.yMax() - 190 * u}, 36 * u, kMuted);
     if (showing->rewarded) {
         const float left = std::max(0.0f, kRewardSeconds - showing->shownFor);
-        const std::string line = showing->granted ? "Reward earned! Close the ad."
-                                                  : fmt::format("Reward in {} s", static_cast<int>(std::ceil(left)));
-        Text(context, line, {card.center().x, card.center().y - 40 * u}, 40 * u, showing->granted ? kGood : kInk);
+        const std::string line = showing->granted
+                                     ? "Reward earned! Close the ad."
+                                     : fmt::format("Reward in {} s", static_cast<int>(std::ceil(left)));
+        Text(context, line, {card.center().x, card.center().y - 40 * u}, 40 * u,
+             showing->granted ? kGood : kInk);
         const Rect bar(card.x + 60 * u, card.y + 60 * u, card.width - 120 * u, 24 * u);
         Fill(context, bar, kMuted);
-        Fill(context, Rect(bar.x, bar.y, bar.width * std::min(1.0f, showing->shownFor / kRewardSeconds), bar.height),
+        Fill(context,
+             Rect(bar.x, bar.y, bar.width * std::min(1.0f, showing->shownFor / kRewardSeconds), bar.height),
              kGood);
     } else {
-        Text(context, "Close it to go on playing.", {card.center().x, card.center().y - 40 * u}, 40 * u, kInk);
+        Text(context, "Close it to go on playing.", {card.center().x, card.center().y - 40 * u}, 40 * u,
+             kInk);
     }
     const Rect close = CloseRect();
     Fill(context, close, closable() ? kInk : kMuted);

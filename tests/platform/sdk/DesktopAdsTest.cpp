@@ -72,7 +72,9 @@ TEST_F(DesktopAdsTest, ARewardedCardCoversTheGameCountsDownPaysAfterFiveSecondsA
     ASSERT_TRUE(ad);
     std::vector<std::string> journal;
     auto closed = ad->OnAdFullScreenContentClosed.Subscribe([&] { journal.push_back("closed"); });
-    ad->Show([&](const AdReward& r) { journal.push_back(r.type + " " + std::to_string(static_cast<int>(r.amount))); });
+    ad->Show([&](const AdReward& r) {
+        journal.push_back(r.type + " " + std::to_string(static_cast<int>(r.amount)));
+    });
     EXPECT_FALSE(ad->CanShowAd());
     t.Step();
     EXPECT_EQ(ads().fullScreenFormat(), "rewarded");
@@ -117,7 +119,8 @@ TEST_F(DesktopAdsTest, ADestroyedOrUsedAdFailsToShowLaterAndADestroyedOneIsSilen
     auto used = LoadRewarded();
     auto destroyed = LoadRewarded();
     std::vector<std::string> failures;
-    auto f1 = used->OnAdFullScreenContentFailed.Subscribe([&](const AdError& e) { failures.push_back(e.message); });
+    auto f1 =
+        used->OnAdFullScreenContentFailed.Subscribe([&](const AdError& e) { failures.push_back(e.message); });
     used->Show(nullptr);
     t.Step();
     used->Show(nullptr);
@@ -135,7 +138,8 @@ TEST_F(DesktopAdsTest, ADestroyedOrUsedAdFailsToShowLaterAndADestroyedOneIsSilen
 }
 
 TEST(DesktopAdsModeTest, ModesGoByTheirCommandLineNames) {
-    for (auto mode : {DesktopAdsMode::Ok, DesktopAdsMode::FailLoad, DesktopAdsMode::FailShow, DesktopAdsMode::Slow})
+    for (auto mode :
+         {DesktopAdsMode::Ok, DesktopAdsMode::FailLoad, DesktopAdsMode::FailShow, DesktopAdsMode::Slow})
         EXPECT_EQ(DesktopAdsModeFromName(DesktopAdsModeName(mode)), mode);
     EXPECT_EQ(DesktopAdsModeName(DesktopAdsMode::FailLoad), "fail-load");
     EXPECT_FALSE(DesktopAdsModeFromName("broken"));
