@@ -51,7 +51,8 @@ RectTransform& ControlPanel(Draft& d, const std::string& name, const std::string
     panel.deltaStepOtherAxis = l.Number(section + "/deltaStepOtherAxis");
     SceneObject& canvas = d.Object("Canvas", &o.transform());
     d.AddWorldCanvas(canvas, l.Pair(section + "/size"), kUiLayer, l.Whole(section + "/canvasOrder"), true);
-    d.Image(d.Filling("Back", canvas.transform()), l.Text("sprites/panelFrame"), l.Colour(section + "/frameColor"));
+    d.Image(d.Filling("Back", canvas.transform()), l.Text("sprites/panelFrame"),
+            l.Colour(section + "/frameColor"));
     d.Keep(section, o);
     return *canvas.GetComponent<RectTransform>();
 }
@@ -88,7 +89,8 @@ Vector2 GridPlace(const Layout& l, int n) {
     const int columns = l.Whole("kindMenu/columns");
     const Vector2 pitch = l.Pair("kindMenu/pitch");
     const Vector2 first = l.Pair("kindMenu/first");
-    return {first.x + static_cast<float>(n % columns) * pitch.x, first.y - static_cast<float>(n / columns) * pitch.y};
+    return {first.x + static_cast<float>(n % columns) * pitch.x,
+            first.y - static_cast<float>(n / columns) * pitch.y};
 }
 
 }  // namespace
@@ -103,7 +105,8 @@ void KindMenu(Draft& d) {
     const Layout& l = d.layout();
     const CharacterRow& who = d.tables().Character(d.row().character);
     const WardrobeRow& wardrobe = d.tables().Wardrobe(who.name);
-    RectTransform& canvas = ControlPanel(d, std::string(platform::EnumName(game::PanelType::MenuItems)), "kindMenu");
+    RectTransform& canvas =
+        ControlPanel(d, std::string(platform::EnumName(game::PanelType::MenuItems)), "kindMenu");
     const Vector2 size = l.Pair("kindMenu/buttonSize");
     int n = 0;
     for (const SlotRow& kind : wardrobe.slots) {
@@ -119,7 +122,8 @@ void KindMenu(Draft& d) {
         for (const ItemRow& item : wardrobe.items) {
             if (item.kind == kind.kind && first == nullptr) first = &item;
         }
-        if (first == nullptr) throw DataError("wardrobe.json " + who.name + ": no item of the kind " + kind.kind);
+        if (first == nullptr)
+            throw DataError("wardrobe.json " + who.name + ": no item of the kind " + kind.kind);
         RectTransform& icon = d.Element("Icon", button.transform(), l.Pair("kindMenu/iconSize"));
         d.Image(icon, first->icon.sprite, platform::Color::white()).raycastTarget = false;
         AddUiBadge(d, button.transform(), tag.price);
@@ -132,13 +136,16 @@ void KindMenu(Draft& d) {
 
 void MainPanel(Draft& d) {
     const Layout& l = d.layout();
-    RectTransform& canvas = ControlPanel(d, std::string(platform::EnumName(game::PanelType::MainPanel)), "mainPanel");
+    RectTransform& canvas =
+        ControlPanel(d, std::string(platform::EnumName(game::PanelType::MainPanel)), "mainPanel");
     RectTransform& menu = Placed(d, "ButtonMenu", canvas.transform(), "mainPanel/menuButton");
     d.Button(menu, l.Text("sprites/menuButton"), l.Colour("mainPanel/menuButton/color"));
     menu.sceneObject().AddComponent<game::ButtonMenu>();
-    PlacedText(d, "Label", menu.transform(), "mainPanel/menuButton/label", l.Text("mainPanel/menuButton/label/text"));
+    PlacedText(d, "Label", menu.transform(), "mainPanel/menuButton/label",
+               l.Text("mainPanel/menuButton/label/text"));
 
-    platform::UiText& level = PlacedText(d, "TextLevel", canvas.transform(), "mainPanel/levelText", "Level: 0");
+    platform::UiText& level =
+        PlacedText(d, "TextLevel", canvas.transform(), "mainPanel/levelText", "Level: 0");
     Animation(d, level.sceneObject(), "bump");
     level.sceneObject().AddComponent<game::TextLevel>();
 
@@ -171,7 +178,8 @@ void LevelCompleted(Draft& d) {
     RectTransform& frame = Placed(d, "Window", window.transform(), "levelCompleted/window");
     d.Image(frame, l.Text("sprites/modalFrame"), l.Colour("levelCompleted/window/color"));
     Animation(d, window.sceneObject(), "appear");
-    PlacedText(d, game::PanelLevelCompleted::kLevelTextName, frame.transform(), "levelCompleted/levelText", "Level: 0");
+    PlacedText(d, game::PanelLevelCompleted::kLevelTextName, frame.transform(), "levelCompleted/levelText",
+               "Level: 0");
     PlacedText(d, game::PanelLevelCompleted::kCoinsTextName, frame.transform(), "levelCompleted/coinsText",
                "0 Collected!");
     RectTransform& next = Placed(d, "ButtonNextLevel", frame.transform(), "levelCompleted/nextButton");
