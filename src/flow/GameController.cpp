@@ -2,13 +2,19 @@
 
 #include "audio_text/AudioController.h"
 #include "economy/Chargeable.h"
+#include "economy/Superchance.h"
 #include "flow/ButtonDecTypeSelect.h"
 #include "flow/ButtonNextLevel.h"
 #include "flow/PanelLevelCompleted.h"
 #include "flow/ProgressController.h"
+#include "platform/core/Camera.h"
 #include "platform/core/World.h"
-#include "platform/sdk/AnalyticsSdk.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/storage/PreferenceStore.h"
+#include "services/AnalyticsEvents.h"
+#include "services/ManagerAnalytics.h"
+#include "services/ManagerGoogle.h"
 #include "ui/PanelAlignController.h"
 #include "ui/PanelType.h"
 #include "wardrobe/Character.h"
@@ -50,8 +56,8 @@ void GameController::OnEnable() {
 void GameController::OnStart() {
     ReportMissingParts();
     StartGame();
-    if (auto* analytics = world().TryGetService<platform::AnalyticsSdk>())
-        analytics->LogEvent("join_group", "level_start", world().activeScene().name());
+    if (ManagerGoogle* ads = ManagerGoogle::Instance.Get()) ads->ShowBanner();
+    analytics::Send(analytics::kJoinGroup, analytics::kLevelStart, world().activeScene().name());
 }
 
 void GameController::ReportMissingParts() {
@@ -68,6 +74,7 @@ void GameController::ReportMissingParts() {
         {PanelLevelCompleted::instance.IsValid(), "a level-completed panel (PanelLevelCompleted)"},
         {who != nullptr, "a character (Character)"},
         {who == nullptr || who->otherDGCRemover.IsValid(), "the character's clash remover (OtherDGCRemover)"},
+        {ManagerGoogle::Instance.IsValid(), "the ads manager (ManagerGoogle, made at start-up)"},
     };
     for (const auto& part : parts) {
         if (!part.present)
@@ -103,7 +110,15 @@ void GameController::Update() {
         HitBonusTargetsUnderThePointer();
 }
 
-void GameController::HitBonusTargetsUnderThePointer() {}
+void GameController::HitBonusTargetsUnderThePointer() {
+    const platform::Camera* camera = world().mainCamera();
+    if (camera == nullptr) return;
+    const platform::Vector2 at = camera->ScreenToWorldPoint(world().input().mousePosition()).xy();
+    // Every collider under the press counts, in query order: overlapping targets are all hit.
+    for (platform::Collider2D* collider : world().GetService<platform::Physics2D>().OverlapPointAll(at)) {
+        if (Superchance* target = collider->GetComponent<Superchance>()) target->Hit(at);
+    }
+}
 
 void GameController::MouseDrag_OnSTouchDown(MouseDrag& _mouseDrag) {
     DecorItem* item = _mouseDrag.GetComponent<DecorItem>();
@@ -154,17 +169,20 @@ void GameController::TryApplyDecorItemToCharacter(DecorItem& decorItem) {
 void GameController::ProgressController_OnTimeEnded() {
     currentGameState = GameState::Paused;
     const int level = ProgressController::CurrentLevel();
+    const std::string coins = std::to_string(ProgressController::currentLevelCollectedCoins);
     if (PanelLevelCompleted* panel = PanelLevelCompleted::instance.Get()) {
         panel->ShowHide(true);
-        panel->SetTextLevel("Level: " + std::to_string(level))
-            .SetTextCoinsCollected(std::to_string(ProgressController::currentLevelCollectedCoins) +
-                                   " Collected!");
+        panel->SetTextLevel("Level: " + std::to_string(level)).SetTextCoinsCollected(coins + " Collected!");
     }
+    ManagerAnalytics::Log_level_up(world().activeScene().name(), "Level_" + std::to_string(level));
+    ManagerAnalytics::Log_earn_virtual_currency(
+        coins, std::string(platform::EnumName(ManagerAnalytics::ParamType::TotalMoneyPerLevel)));
 }
 
 void GameController::ButtonNextLevel_OnNext() {
     // The panel still takes taps while it hides; only the first one after the time end counts.
     if (currentGameState != GameState::Paused) return;
+    if (ManagerGoogle* ads = ManagerGoogle::Instance.Get()) ads->ShowInterstitialAd();
     ProgressController::SetCurrentLevel(ProgressController::CurrentLevel() + 1);
     if (PanelLevelCompleted* panel = PanelLevelCompleted::instance.Get()) panel->ShowHide(false);
     StartGame();

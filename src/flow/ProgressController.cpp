@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "economy/MoneyController.h"
 #include "flow/Progressbar.h"
 #include "flow/TextLevel.h"
 #include "platform/core/World.h"
-#include "platform/sdk/AnalyticsSdk.h"
 #include "platform/storage/PreferenceStore.h"
+#include "services/AnalyticsEvents.h"
 
 namespace game {
 
@@ -20,8 +21,11 @@ void ProgressController::SetCurrentLevel(int val) {
     platform::World* world = platform::World::Current();
     if (world == nullptr) return;
     if (auto* store = world->TryGetService<platform::PreferenceStore>()) store->SetInt(kLevelKey, val);
-    if (auto* analytics = world->TryGetService<platform::AnalyticsSdk>())
-        analytics->LogEvent("level_up", "score", val);
+    analytics::Send(analytics::kLevelUp, analytics::kScore, val);
+}
+
+void ProgressController::OnEnable() {
+    Subscribe(MoneyController::OnAddMoney, this, &ProgressController::MoneyController_OnAddMoney);
 }
 
 void ProgressController::SetTimer(float time) {

@@ -30,7 +30,11 @@ class ProgressController : public platform::ComponentClass<ProgressController, p
     void SetTimer(float time);
 
     void Awake() override { instance = this; }
+    void OnEnable() override;
     void Update() override;
+
+  private:
+    void MoneyController_OnAddMoney(int val) { currentLevelCollectedCoins += val; }
 };
 
 }  // namespace game

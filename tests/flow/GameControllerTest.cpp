@@ -5,6 +5,10 @@
 
 #include "../wardrobe/WardrobeFixture.h"
 #include "audio_text/AudioController.h"
+#include "economy/ChargeableCommonHolder.h"
+#include "economy/MoneyController.h"
+#include "economy/PanelRewardedVideo.h"
+#include "economy/Superchance.h"
 #include "flow/ButtonDecTypeSelect.h"
 #include "flow/ButtonNextLevel.h"
 #include "flow/ButtonTrash.h"
@@ -14,11 +18,17 @@
 #include "flow/ProgressController.h"
 #include "input/MouseClickController.h"
 #include "input/Swipe.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/sdk/Advertising.h"
+#include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/DesktopAds.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
+#include "services/ManagerAnalytics.h"
+#include "services/ManagerGoogle.h"
 #include "support/Expect.h"
 #include "ui/PanelAlignController.h"
 #include "util/JsonData.h"
@@ -33,23 +43,21 @@ using State = PanelAlign::PanelState;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// Stands in for the wallet: buys a price tag that is asked for while the balance suffices.
-struct StandInWallet {
-    int coins = 0;
-    platform::Subscription asks = Chargeable::OnTryPurchase.Subscribe([this](Chargeable& tag) {
-        if (coins < tag.price) return;
-        coins -= tag.price;
-        tag.SetPurchased();
-    });
-};
-
 // A small dressing scene: Mia on the left with four slots and a dress that takes off trousers and
 // tops; hats in a head panel on the right, other items on a shelf below it; the named panels;
-// the level timer; the level-completed window over the whole screen with its next-level button.
+// the wallet and its rewarded-video offer; the level timer; the level-completed window over the
+// whole screen with its next-level button; the ads manager and analytics as at start-up.
 class GameControllerTest : public ::testing::Test {
   protected:
-    explicit GameControllerTest(bool complete = true) : t(1.0f / 30.0f) {
+    explicit GameControllerTest(bool complete = true,
+                                platform::DesktopAdsMode adsMode = platform::DesktopAdsMode::Ok)
+        : t(1.0f / 30.0f) {
         AudioController::Preload();
+        t->GetService<platform::Advertising>().As<platform::DesktopAds>()->SetMode(adsMode);
+        ManagerGoogle::Preload();
+        ManagerAnalytics::Preload();
+        t.Make<ChargeableCommonHolder>("ChargeableCommonHolder");
+        t.Make<MoneyController>("MoneyController");
         t.Make<Swipe>("Swipe");
         t.Make<MouseClickController>("Clicks");
         if (complete) {
@@ -80,9 +88,14 @@ class GameControllerTest : public ::testing::Test {
         boots = Item("Boots", DecType::Foot, 0, shelf, {-1.5f, 2.5f});
         t.Make<PanelAlignController>("PanelAlignController");
         t.Make<ProgressController>("Progress");
+        ModalCanvas();
         if (complete) LevelCompletedWindow();
+        RewardedVideoOffer();
+        t.log().Clear();
         controller = &t.Make<GameController>("GameController");
-        t.StepSeconds(3.0f);  // the head panel slides in
+        t.StepSeconds(3.0f);  // the head panel slides in, the advertisements load
+        startLines = t.gameLines();
+        t.log().Clear();
     }
 
     DecorItem* Item(const std::string& name, DecType kind, int price, SceneObject& parent, Vector2 at) {
@@ -91,12 +104,14 @@ class GameControllerTest : public ::testing::Test {
                      &parent.transform());
         return testing::MakeItem(t, name, kind, price, cell.transform()).item;
     }
-    void LevelCompletedWindow() {
+    void ModalCanvas() {
         SceneObject& canvas = t.Create("ModalCanvas");
         canvas.AddComponent<platform::RectTransform>();
         canvas.AddComponent<platform::GraphicRaycaster>();
         canvas.AddComponent<platform::Canvas>();
-        SceneObject& panel = t.Create("PanelLevelCompleted", {}, &canvas.transform());
+    }
+    void LevelCompletedWindow() {
+        SceneObject& panel = t.Create("PanelLevelCompleted", {}, &t->FindObject("ModalCanvas")->transform());
         panel.SetActive(false);
         panel.AddComponent<platform::RectTransform>();
         SceneObject& window = t.Create("PanelObj", {}, &panel.transform());
@@ -114,6 +129,33 @@ class GameControllerTest : public ::testing::Test {
         panel.AddComponent<PanelLevelCompleted>();
         panel.SetActive(true);
     }
+    void RewardedVideoOffer() {
+        SceneObject& panel =
+            t.Create("PanelRewardedVideo", {}, &t->FindObject("ModalCanvas", true)->transform());
+        panel.SetActive(false);
+        panel.AddComponent<platform::RectTransform>();
+        offer = &t.Create("PanelObj", {}, &panel.transform());
+        offer->AddComponent<platform::RectTransform>();
+        SceneObject& message = t.Create("TextMessage", {}, &offer->transform());
+        message.AddComponent<platform::RectTransform>();
+        message.AddComponent<platform::UiText>();
+        panel.AddComponent<PanelRewardedVideo>();
+        panel.SetActive(true);
+    }
+    // A bonus target with a round tap area of radius 1.
+    Superchance& BonusTarget(const std::string& name, Vector2 at) {
+        SceneObject& o = t.Create(name, {at.x, at.y, 0});
+        o.SetActive(false);
+        o.AddComponent<platform::CircleCollider2D>();
+        t.Create(Superchance::kVisualName, {at.x, at.y, 0}, &o.transform());
+        auto& target = o.AddComponent<Superchance>();
+        o.SetActive(true);
+        return target;
+    }
+    void SetCoins(int coins) {
+        t->GetService<platform::PreferenceStore>().SetInt(MoneyController::kMoneyKey, coins);
+    }
+    platform::DesktopAds& ads() { return *t->GetService<platform::Advertising>().As<platform::DesktopAds>(); }
     void ClickNextLevel() {
         const Vector2 centre{400, 300};
         t.PointerDown(centre);
@@ -140,15 +182,25 @@ class GameControllerTest : public ::testing::Test {
         return names;
     }
     bool Playing(const char* sound) const { return AudioController::IsSoundPlaying(sound); }
+    std::vector<std::string> AnalyticsLevelUps() {
+        std::ifstream in(t->GetService<platform::AnalyticsSdk>().file());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            if (line.find("level_up") != std::string::npos) lines.push_back(line);
+        }
+        return lines;
+    }
 
     platform::testing::TestWorld t;
     testing::FigureParts figure;
     std::vector<DecorItem*> hats;
     DecorItem *dress = nullptr, *jeans = nullptr, *tee = nullptr, *boots = nullptr;
+    SceneObject* offer = nullptr;
     GameController* controller = nullptr;
+    std::vector<std::string> startLines;  // what the game logged as the level started
 };
 
-TEST_F(GameControllerTest, ALevelStartsWithItsTimerAndTheMenuPanels) {
+TEST_F(GameControllerTest, ALevelStartsWithItsTimerTheMenuPanelsAndTheBanner) {
     EXPECT_EQ(GameController::instance.Get(), controller);
     EXPECT_EQ(controller->character.Get(), figure.character);
     EXPECT_EQ(GameController::currentGameState, GameState::GameGoing);
@@ -156,7 +208,7 @@ TEST_F(GameControllerTest, ALevelStartsWithItsTimerAndTheMenuPanels) {
     EXPECT_EQ(ProgressController::instance->_defaultTimer, 60.0f);
     EXPECT_EQ(t->FindObject("MenuItems")->GetComponent<PanelAlign>()->currentPanelState, State::shownNow);
     EXPECT_EQ(t->FindObject("MainPanel")->GetComponent<PanelAlign>()->currentPanelState, State::shownNow);
-    EXPECT_THAT(t.gameLines(), IsEmpty());
+    EXPECT_TRUE(ads().bannerVisible());
 }
 
 TEST_F(GameControllerTest, ATapOnABoughtItemPutsItOnAndSavesTheOutfit) {
@@ -168,22 +220,22 @@ TEST_F(GameControllerTest, ATapOnABoughtItemPutsItOnAndSavesTheOutfit) {
     platform::testing::ExpectNear(hats[0]->transform().position(), {-3, -4, 0});
 }
 
-TEST_F(GameControllerTest, ATapOnAnUnboughtItemBuysItWhenTheCoinsSufficeAndLeavesItOtherwise) {
-    StandInWallet wallet;
+TEST_F(GameControllerTest, ATapOnAnUnboughtItemBuysItWhenTheCoinsSufficeAndOffersAVideoOtherwise) {
+    SetCoins(99);
     t.TapAt(At(hats[1]));
+    EXPECT_TRUE(offer->activeSelf());
     EXPECT_THAT(Worn(), IsEmpty());
     EXPECT_FALSE(hats[1]->isInUseByCharacter);
     EXPECT_FALSE(std::filesystem::exists(figure.character->_path + ".json"));
 
-    wallet.coins = 100;
+    SetCoins(100);
     t.TapAt(At(hats[1]));
     EXPECT_TRUE(hats[1]->Chargeable()->IsPurchased());
     EXPECT_THAT(Worn(), ElementsAre("Crown"));
-    EXPECT_EQ(wallet.coins, 0);
+    EXPECT_EQ(MoneyController::Money(), 0);
 }
 
 TEST_F(GameControllerTest, ADraggedUnboughtItemIsAskedForAtTheTouchAndAgainAtTheDrop) {
-    StandInWallet wallet;
     int asked = 0;
     auto counting = Chargeable::OnTryPurchase.Subscribe([&](Chargeable&) { ++asked; });
     const Vector2 home = At(hats[1]);
@@ -193,7 +245,7 @@ TEST_F(GameControllerTest, ADraggedUnboughtItemIsAskedForAtTheTouchAndAgainAtThe
     EXPECT_THAT(Worn(), IsEmpty());
     platform::testing::ExpectNear(hats[1]->transform().position(), {home.x, home.y, 0});
 
-    wallet.coins = 100;
+    SetCoins(100);
     t.DragAt(home, SlotOf(DecType::Head) + Vector2{1, 0}, 6);
     EXPECT_EQ(asked, 3);  // bought at the touch, so the drop no longer asks
     EXPECT_THAT(Worn(), ElementsAre("Crown"));
@@ -253,21 +305,53 @@ TEST_F(GameControllerTest, TheTrashTakesEverythingOffWithoutSaving) {
     EXPECT_FALSE(jeans->isInUseByCharacter);
 }
 
-TEST_F(GameControllerTest, TheTimeEndShowsTheLevelAndItsCoinsAndTheNextLevelFollowsOnce) {
+TEST_F(GameControllerTest, TheTimeEndShowsTheLevelAndItsCoinsAndTheNextLevelFollowsAnInterstitial) {
+    MoneyController::AddMoney(7);
     t.StepSeconds(57.1f);
     EXPECT_EQ(GameController::currentGameState, GameState::Paused);
     auto& panel = *PanelLevelCompleted::instance;
     EXPECT_TRUE(panel.PanelObj->activeSelf());
     EXPECT_EQ(panel.TextLevel->text, "Level: 0");
-    EXPECT_EQ(panel.TextCoinsCollected->text, "0 Collected!");
+    EXPECT_EQ(panel.TextCoinsCollected->text, "7 Collected!");
+    EXPECT_THAT(t.gameLines(), ElementsAre("<color=black>Log_level_up</color>",
+                                           "<color=black>Log_earn_virtual_currency</color>"));
 
     ClickNextLevel();
-    ClickNextLevel();  // the window still takes taps while it hides
+    EXPECT_EQ(ads().fullScreenFormat(), "interstitial");
     EXPECT_EQ(ProgressController::CurrentLevel(), 1);
     EXPECT_EQ(GameController::currentGameState, GameState::GameGoing);
-    EXPECT_FLOAT_EQ(ProgressController::instance->_defaultTimer, 60.0f);
+    EXPECT_EQ(ProgressController::currentLevelCollectedCoins, 0);
     t.StepSeconds(0.3f);
     EXPECT_FALSE(panel.PanelObj->activeSelf());
+}
+
+// Without advertisements the level-completed window takes every tap while it hides.
+class GameControllerWithoutAdsTest : public GameControllerTest {
+  protected:
+    GameControllerWithoutAdsTest() : GameControllerTest(true, platform::DesktopAdsMode::FailLoad) {}
+};
+
+TEST_F(GameControllerWithoutAdsTest, ADoubleTapOnNextLevelRaisesTheLevelOnce) {
+    t.StepSeconds(57.1f);
+    ClickNextLevel();
+    ClickNextLevel();
+    EXPECT_EQ(ProgressController::CurrentLevel(), 1);
+    EXPECT_THAT(AnalyticsLevelUps(), ElementsAre(R"({"event":"level_up","params":{"score":1}})"));
+}
+
+TEST_F(GameControllerTest, APressHitsEveryBonusTargetUnderItWhileTheLevelRunsAndNoneWhenPaused) {
+    Superchance& star = BonusTarget("Star", {2, 3});
+    Superchance& flower = BonusTarget("Flower", {2.5f, 3});
+    t.Step();
+    t.TapAt({2.2f, 3});
+    EXPECT_EQ(MoneyController::Money(), 2);
+    EXPECT_EQ(ProgressController::currentLevelCollectedCoins, 2);
+    EXPECT_GT(star.rotSpeed, star.rotMin);
+    EXPECT_GT(flower.rotSpeed, flower.rotMin);
+
+    GameController::currentGameState = GameState::Paused;
+    t.TapAt({2.2f, 3});
+    EXPECT_EQ(MoneyController::Money(), 2);
 }
 
 TEST_F(GameControllerTest, AKindButtonShowsItsPanelAloneBesideTheMenu) {
@@ -307,11 +391,13 @@ class GameControllerWithoutPartsTest : public GameControllerTest {
 
 TEST_F(GameControllerWithoutPartsTest, NamesEachMissingPartOnceAndTheLevelStillRuns) {
     EXPECT_THAT(
-        t.gameLines(),
+        startLines,
         ElementsAre("The dressing scene Main lacks the panel \"MenuItems\"; the level goes on without it",
-                    "The dressing scene Main lacks a level-completed panel (PanelLevelCompleted); the level "
-                    "goes on without it",
-                    "The dressing scene Main lacks a character (Character); the level goes on without it"));
+                    "The dressing scene Main lacks a level-completed panel (PanelLevelCompleted); the "
+                    "level goes on without it",
+                    "The dressing scene Main lacks a character (Character); the level goes on without it",
+                    ::testing::StartsWith("Rewarded interstitial ad loaded"),
+                    ::testing::StartsWith("Interstitial ad loaded")));
     t.TapAt(At(jeans));
     t.StepSeconds(61.0f);
     EXPECT_EQ(GameController::currentGameState, GameState::Paused);

@@ -16,6 +16,10 @@ const std::map<std::string, Part>& Parts() {
         {"mainPanel", part::MainPanel},
         {"levelCompleted", part::LevelCompleted},
         {"screenshotKey", part::ScreenshotKey},
+        {"wallet", part::Wallet},
+        {"coinCounter", part::CoinCounter},
+        {"rewardedVideo", part::RewardedVideo},
+        {"bonusTargets", part::BonusTargets},
     };
     return parts;
 }

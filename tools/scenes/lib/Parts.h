@@ -28,6 +28,10 @@ void KindMenu(Draft& d);        // "MenuItems": a button per item kind, and the 
 void MainPanel(Draft& d);       // "MainPanel": the menu button, the level text and the timer bar
 void LevelCompleted(Draft& d);  // the modal canvas and the level-completed window
 void ScreenshotKey(Draft& d);   // the developer key that hides the controls for screenshots
+void Wallet(Draft& d);          // "MoneyController", the wallet that decides purchases
+void CoinCounter(Draft& d);     // the coin counter with its "+" on the top bar
+void RewardedVideo(Draft& d);   // the rewarded-video offer on the modal canvas
+void BonusTargets(Draft& d);    // the bonus targets and the area they wander in
 }  // namespace part
 
 }  // namespace scenes
