@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/core/World.h"
 #include "platform/scene/AsyncOperation.h"
 #include "platform/scene/BuildList.h"
@@ -23,7 +24,7 @@ class Template;
 
 // The two moments of start-up at which services are set up.
 enum class StartupMoment {
-    BeforeFirstScene,  // once, before the first scene is built
+    BeforeFirstScene,  // once, before the first scene is built; objects made then join that scene
     AfterFirstScene,   // once, right after the first scene has taken over (its objects awake and enabled)
 };
 
@@ -100,6 +101,8 @@ class SceneManager final : public WorldService {
     std::deque<std::unique_ptr<Background>> background_;
     std::map<StartupMoment, std::vector<std::function<void()>>> startupHooks_;
     std::map<StartupMoment, bool> startupRun_;
+    // Root objects made by the before-first-scene hooks, waiting to join the first scene.
+    std::vector<Ref<SceneObject>> startupObjects_;
     std::vector<std::string> templatesBeingBuilt_;
     std::map<std::string, std::shared_ptr<const SceneDocument>, std::less<>> prefetched_;
     std::size_t stepsPerFrame_ = kDefaultStepsPerFrame;

@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+#include "Game.h"
+#include "platform/app/App.h"
+#include "platform/storage/PreferenceStore.h"
+
+namespace game {
+namespace {
+
+// The game started as the executable starts it, headless, in a fresh data folder.
+class StartupTest : public ::testing::Test {
+  protected:
+    StartupTest() {
+        std::random_device rd;
+        data = std::filesystem::temp_directory_path() / ("dressup-startup-" + std::to_string(rd()));
+        std::filesystem::create_directories(data);
+        options.headless = true;
+        options.fixedDeltaTime = 1.0f / 60.0f;
+        options.seed = 1;
+        options.dataDir = data;
+    }
+    ~StartupTest() override {
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+    }
+
+    void Script(const std::string& text) {
+        options.script = data / "script.txt";
+        std::ofstream(options.script) << text;
+    }
+    platform::App& Start() {
+        app = std::make_unique<platform::App>(options);
+        InstallGame(app->world());
+        app->world().log().AddSink(log);
+        return *app;
+    }
+
+    std::filesystem::path data;
+    platform::AppOptions options;
+    std::unique_ptr<platform::App> app;
+    std::shared_ptr<platform::CaptureLogSink> log = std::make_shared<platform::CaptureLogSink>();
+};
+
+TEST_F(StartupTest, ScriptedZKeyClearsTheStoreInTheFirstScene) {
+    Script("wait 3 frames\nkey Z\n");
+    platform::App& a = Start();
+    auto& prefs = a.world().GetService<platform::PreferenceStore>();
+    prefs.SetInt("money", 40);
+    EXPECT_EQ(a.Run(), 0);
+    EXPECT_FALSE(prefs.HasKey("money"));
+    EXPECT_THAT(log->Texts(platform::LogSource::Game),
+                ::testing::Contains("<color=green>KeyCode.Z DELETE</color>"));
+}
+
+}  // namespace
+}  // namespace game
