@@ -129,8 +129,10 @@ void InputScriptPlayer::Run(const Step& step, std::int64_t frame, double time) {
             world_.input().QueueKeyUp(step.key);
             return;
         case Step::Kind::Screenshot:
-            // Takes no frame: it shows the frame in which the previous step happened.
+            // Takes no frame: it shows the frame in which the previous step happened (or a wait
+            // ended), so input of a later step waits for the next frame.
             screenshots_.push_back(step.fileName);
+            gapPending_ = true;
             return;
         case Step::Kind::Quit:
             quit_ = true;
