@@ -70,7 +70,9 @@ INSTANTIATE_TEST_SUITE_P(Names, NumberFromNameTest,
                          ::testing::Values(NameCase{"Background (12)", 12}, NameCase{"Background (3)", 3},
                                            NameCase{"42", 42}, NameCase{" -7 ", -7}, NameCase{"Sky", 0},
                                            NameCase{"Background (3) copy", 0}, NameCase{"Item (x)", 0},
-                                           NameCase{"()", 0}, NameCase{"Tree ( +5 )", 5}));
+                                           NameCase{"()", 0}, NameCase{"Tree ( +5 )", 5},
+                                           NameCase{"Bg (+-5)", 0}, NameCase{"Bg (-+5)", 0},
+                                           NameCase{"Bg (--5)", 0}, NameCase{"Bg (++5)", 0}));
 
 TEST_F(ExtensionsTest, VisibleOnlyStrictlyInsideTheView) {
     // The test view spans x from -6.667 to 6.667 and y from -5 to 5.
