@@ -56,5 +56,22 @@ TEST_F(StartupTest, ScriptedZKeyClearsTheStoreInTheFirstScene) {
                 ::testing::Contains("<color=green>KeyCode.Z DELETE</color>"));
 }
 
+TEST_F(StartupTest, AStartSceneThatCannotLoadEndsTheRunWithAnErrorCode) {
+    options.scene = "NoSuchScene";
+    options.frames = 100;
+    platform::App& a = Start();
+    EXPECT_EQ(a.Run(), platform::App::kExitNoStartScene);
+    EXPECT_EQ(a.world().time().frameCount(), 1);
+    EXPECT_THAT(log->Texts(platform::LogSource::Engine),
+                ::testing::Contains(::testing::HasSubstr("\"NoSuchScene\" did not load")));
+}
+
+TEST_F(StartupTest, AScriptStepNamingAnObjectThatIsNotThereFailsTheRunAfterReportingIt) {
+    Script("wait 2 frames\ntap object NoSuchObject\n");
+    EXPECT_EQ(Start().Run(), platform::App::kExitScriptStepFailed);
+    EXPECT_THAT(log->Texts(platform::LogSource::Engine),
+                ::testing::Contains(::testing::HasSubstr("script.txt:2: no active scene object named")));
+}
+
 }  // namespace
 }  // namespace game

@@ -181,12 +181,14 @@ std::optional<Vector2> InputScriptPlayer::ToPixels(const Step::Point& p, const S
             if (o == nullptr) {
                 world_.log().EngineError(where + "no active scene object named \"" + p.object +
                                          "\"; the step is skipped (check the name in the scene)");
+                ++failedSteps_;
                 return std::nullopt;
             }
             const Camera* cam = world_.mainCamera();
             if (cam == nullptr) {
                 world_.log().EngineError(where + "there is no main camera to see \"" + p.object +
                                          "\" through; the step is skipped");
+                ++failedSteps_;
                 return std::nullopt;
             }
             return static_cast<Vector2>(cam->WorldToScreenPoint(o->transform().position()));

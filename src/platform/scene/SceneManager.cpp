@@ -254,6 +254,7 @@ void SceneManager::Activate(std::unique_ptr<Scene> scene) {
     world_.ReplaceActiveScene(std::move(scene));
     for (SceneObject* o : joining)
         o->SetSurvivesSceneChanges(false);
+    firstSceneLoaded_ = true;
     RunStartupHooks(StartupMoment::AfterFirstScene);
 }
 

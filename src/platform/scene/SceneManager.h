@@ -66,6 +66,8 @@ class SceneManager final : public WorldService {
 
     // Runs a hook at its start-up moment; a hook added after its moment has passed runs at once.
     void AddStartupHook(StartupMoment moment, std::function<void()> hook);
+    // Whether a scene has been loaded and taken over since the program started.
+    bool firstSceneLoaded() const { return firstSceneLoaded_; }
 
     // Writes a scene to `<scenes folder>/<name>.json`, or an object tree to a template file in the
     // resource folder, atomically. False with an error line when the path or the write fails.
@@ -103,6 +105,7 @@ class SceneManager final : public WorldService {
     std::map<StartupMoment, bool> startupRun_;
     // Root objects made by the before-first-scene hooks, waiting to join the first scene.
     std::vector<Ref<SceneObject>> startupObjects_;
+    bool firstSceneLoaded_ = false;
     std::vector<std::string> templatesBeingBuilt_;
     std::map<std::string, std::shared_ptr<const SceneDocument>, std::less<>> prefetched_;
     std::size_t stepsPerFrame_ = kDefaultStepsPerFrame;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 
@@ -35,11 +36,12 @@ class AppTest : public ::testing::Test {
         app->world().log().AddSink(log);
         app->hooks().saveScreenshot = [this](const std::filesystem::path& file) {
             shots.push_back(file);
-            return true;
+            return screenshotsWork;
         };
         app->hooks().loadStartScene = [this](const std::string& name) {
             scenes.push_back(name + " at frame " + std::to_string(app->world().time().frameCount()));
         };
+        app->hooks().startSceneLoaded = [this] { return sceneLoads; };
         return *app;
     }
     std::int64_t frames() { return app->world().time().frameCount(); }
@@ -50,6 +52,8 @@ class AppTest : public ::testing::Test {
     std::shared_ptr<CaptureLogSink> log = std::make_shared<CaptureLogSink>();
     std::vector<std::filesystem::path> shots;
     std::vector<std::string> scenes;
+    bool screenshotsWork = true;
+    bool sceneLoads = true;
 };
 
 TEST_F(AppTest, RunsToTheFrameLimitAfterLoadingTheStartScene) {
@@ -102,6 +106,37 @@ TEST_F(AppTest, ExitScreenshotWithoutDrawingFailsTheRunWithAnErrorLine) {
     EXPECT_EQ(a.Run(), 1);
     ASSERT_EQ(log->Texts(LogSource::Engine).size(), 1u);
     EXPECT_NE(log->Texts(LogSource::Engine)[0].find("final.png"), std::string::npos);
+}
+
+struct ExitCase {
+    const char* what;
+    const char* script;
+    bool sceneLoads;
+    bool screenshotsWork;
+    int code;
+    std::int64_t frames;
+};
+
+TEST_F(AppTest, ExitCodeSaysWhatWentWrong) {
+    const ExitCase cases[] = {
+        {"a clean run", "tap px 1 1\nscreenshot a", true, true, App::kExitOk, 2},
+        {"a script screenshot that cannot be written", "tap px 1 1\nscreenshot a", true, false,
+         App::kExitScreenshotFailed, 2},
+        {"a start scene that does not load", "wait 50 frames", false, true, App::kExitNoStartScene, 1},
+        {"a step naming an object that is not there", "tap object Nobody\nwait 2 frames", true, true,
+         App::kExitScriptStepFailed, 3},
+    };
+    for (const auto& c : cases) {
+        options.script = WriteScript(c.script);
+        sceneLoads = c.sceneLoads;
+        screenshotsWork = c.screenshotsWork;
+        log->Clear();
+        EXPECT_EQ(Start().Run(), c.code) << c.what;
+        EXPECT_EQ(frames(), c.frames) << c.what;
+        const bool saidWhy =
+            std::ranges::any_of(log->lines(), [](const auto& l) { return l.level == LogLevel::Error; });
+        EXPECT_EQ(saidWhy, c.code != App::kExitOk) << c.what;
+    }
 }
 
 }  // namespace
