@@ -11,6 +11,7 @@
 #include "platform/app/InputScriptPlayer.h"
 #include "platform/app/Modules.h"
 #include "platform/render/RenderService.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/PersistentDataFolder.h"
 
@@ -39,6 +40,7 @@ App::App(AppOptions options)
                                       "; logging to the terminal only");
         }
     }
+    if (!options_.headless) GoHeadlessWithoutDisplay();
     InstallModules(*world_, options_.moduleSettings());
     if (RenderService* render = world_->TryGetService<RenderService>()) {
         hooks_.saveScreenshot = [render](const std::filesystem::path& file) {
@@ -59,6 +61,21 @@ App::App(AppOptions options)
 }
 
 App::~App() = default;
+
+// Without a display SDL would draw a window that nobody sees, for ever: the run goes headless
+// instead, and one frame long unless frames or a script were asked for.
+void App::GoHeadlessWithoutDisplay() {
+    std::string why;
+    if (RenderTarget::DisplayAvailable(why)) return;
+    options_.headless = true;
+    const bool oneFrame = options_.frames < 0 && options_.script.empty();
+    if (oneFrame) options_.frames = 1;
+    world_->log().EngineError(
+        "there is no display to open the window on (" + why + "); " +
+        (oneFrame ? "stopping after one frame" : "running without a window and sound") +
+        ". Without a display play a script (--headless --script FILE), or use a virtual "
+        "one: xvfb-run -a make run");
+}
 
 std::filesystem::path App::screenshotFolder() const {
     return world_->GetService<PersistentDataFolder>().path();

@@ -47,6 +47,7 @@ class App {
     void RequestQuit() { quit_ = true; }
 
   private:
+    void GoHeadlessWithoutDisplay();
     void LoadStartScene();
     bool StartSceneLoaded();
     void AfterFrame();

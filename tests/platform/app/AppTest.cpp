@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <random>
 
 #include "platform/app/App.h"
@@ -136,6 +138,46 @@ TEST_F(AppTest, ExitCodeSaysWhatWentWrong) {
         const bool saidWhy =
             std::ranges::any_of(log->lines(), [](const auto& l) { return l.level == LogLevel::Error; });
         EXPECT_EQ(saidWhy, c.code != App::kExitOk) << c.what;
+    }
+}
+
+// The environment of a machine without a display, for the life of the object.
+class NoDisplay {
+  public:
+    NoDisplay() {
+        for (auto& [name, value] : saved_) {
+            if (const char* v = std::getenv(name)) value = v;
+            unsetenv(name);
+        }
+    }
+    ~NoDisplay() {
+        for (const auto& [name, value] : saved_) {
+            if (value) setenv(name, value->c_str(), 1);
+        }
+    }
+    NoDisplay(const NoDisplay&) = delete;
+    NoDisplay& operator=(const NoDisplay&) = delete;
+
+  private:
+    std::pair<const char*, std::optional<std::string>> saved_[3] = {
+        {"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"SDL_VIDEODRIVER", {}}};
+};
+
+TEST_F(AppTest, WithoutADisplayAWindowRunSaysSoInOneLineAndStopsAfterTheFirstFrameUnlessToldOtherwise) {
+    NoDisplay noDisplay;
+    options.headless = false;
+    for (const int asked : {-1, 3}) {
+        options.frames = asked;
+        options.logFile = (folder / ("log" + std::to_string(asked) + ".txt")).string();
+        EXPECT_EQ(Start().Run(), App::kExitOk);
+        EXPECT_EQ(frames(), asked < 0 ? 1 : asked);
+        std::ifstream in(options.logFile);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        ASSERT_EQ(lines.size(), 1u) << "no sound line either: the run is headless";
+        EXPECT_THAT(lines[0], ::testing::HasSubstr("there is no display"));
+        EXPECT_THAT(lines[0], ::testing::HasSubstr("xvfb-run -a make run"));
     }
 }
 
