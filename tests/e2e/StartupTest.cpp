@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 
 #include "Game.h"
 #include "platform/app/App.h"
 #include "platform/storage/PreferenceStore.h"
+#include "support/TempFolder.h"
 
 namespace game {
 namespace {
@@ -15,19 +15,11 @@ namespace {
 class StartupTest : public ::testing::Test {
   protected:
     StartupTest() {
-        std::random_device rd;
-        data = std::filesystem::temp_directory_path() / ("dressup-startup-" + std::to_string(rd()));
-        std::filesystem::create_directories(data);
         options.headless = true;
         options.fixedDeltaTime = 1.0f / 60.0f;
         options.seed = 1;
         options.dataDir = data;
     }
-    ~StartupTest() override {
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
-    }
-
     void Script(const std::string& text) {
         options.script = data / "script.txt";
         std::ofstream(options.script) << text;
@@ -39,7 +31,8 @@ class StartupTest : public ::testing::Test {
         return *app;
     }
 
-    std::filesystem::path data;
+    platform::testing::TempFolder folder{"dressup-startup-"};
+    const std::filesystem::path& data = folder.path();
     platform::AppOptions options;
     std::unique_ptr<platform::App> app;
     std::shared_ptr<platform::CaptureLogSink> log = std::make_shared<platform::CaptureLogSink>();

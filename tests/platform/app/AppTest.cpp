@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <random>
 
 #include "platform/app/App.h"
+#include "support/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -19,14 +19,10 @@ using ::testing::ElementsAre;
 class AppTest : public ::testing::Test {
   protected:
     AppTest() {
-        std::random_device rd;
-        folder = std::filesystem::temp_directory_path() / ("dressup-app-" + std::to_string(rd()));
-        std::filesystem::create_directories(folder);
         options.headless = true;
         options.fixedDeltaTime = 0.1f;
         options.dataDir = folder;
     }
-    ~AppTest() override { std::filesystem::remove_all(folder); }
 
     std::filesystem::path WriteScript(const std::string& text) {
         const auto file = folder / "script.txt";
@@ -48,7 +44,8 @@ class AppTest : public ::testing::Test {
     }
     std::int64_t frames() { return app->world().time().frameCount(); }
 
-    std::filesystem::path folder;
+    testing::TempFolder temp{"dressup-app-"};
+    const std::filesystem::path& folder = temp.path();
     AppOptions options;
     std::unique_ptr<App> app;
     std::shared_ptr<CaptureLogSink> log = std::make_shared<CaptureLogSink>();
