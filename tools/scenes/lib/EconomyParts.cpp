@@ -27,7 +27,8 @@ using platform::Vector2;
 
 namespace {
 
-RectTransform& Placed(Draft& d, const std::string& name, platform::Transform& parent, const std::string& entry) {
+RectTransform& Placed(Draft& d, const std::string& name, platform::Transform& parent,
+                      const std::string& entry) {
     return d.Element(name, parent, d.layout().Pair(entry + "/size"), d.layout().Pair(entry + "/at"));
 }
 
@@ -83,7 +84,8 @@ void RewardedVideo(Draft& d) {
     LabelledButton(d, "ButtonWatch", frame.transform(), "rewardedVideo/watchButton", "sprites/watchButton")
         .sceneObject()
         .AddComponent<game::ButtonWatchRewardedVideo>();
-    LabelledButton(d, "ButtonCancelWatch", frame.transform(), "rewardedVideo/cancelButton", "sprites/cancelButton")
+    LabelledButton(d, "ButtonCancelWatch", frame.transform(), "rewardedVideo/cancelButton",
+                   "sprites/cancelButton")
         .sceneObject()
         .AddComponent<game::ButtonCancelWatchRewardedVideo>();
     panel.sceneObject().AddComponent<game::PanelRewardedVideo>();
