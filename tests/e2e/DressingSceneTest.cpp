@@ -92,7 +92,8 @@ TEST_F(DressingSceneTest, ExampleScriptPlaysALevelFromTheFirstItemToTheNextLevel
     auto log = std::make_shared<platform::CaptureLogSink>();
     app.world().log().AddSink(log);
     std::vector<std::string> asked;
-    auto purchases = Chargeable::OnTryPurchase.Subscribe([&](Chargeable& tag) { asked.push_back(tag.name()); });
+    auto purchases =
+        Chargeable::OnTryPurchase.Subscribe([&](Chargeable& tag) { asked.push_back(tag.name()); });
 
     ASSERT_EQ(app.Run(), 0);
 
@@ -102,7 +103,8 @@ TEST_F(DressingSceneTest, ExampleScriptPlaysALevelFromTheFirstItemToTheNextLevel
     // The outfit file keeps the outfit from before the trash button: the bought dress replaced
     // the first one, which had taken off the top and the jeans.
     std::vector<std::string> saved;
-    for (const auto& c : JsonData::LoadFile<CharacterSavedParams>((data / "Characters/Character1").string()).list_Clothes)
+    for (const auto& c :
+         JsonData::LoadFile<CharacterSavedParams>((data / "Characters/Character1").string()).list_Clothes)
         saved.push_back(c.clothName);
     EXPECT_THAT(saved, ElementsAre("Hair_Long_Honey", "Head_Bow_Bubblegum", "Dress_Puff_Dots_Cherry"));
     EXPECT_TRUE(GameController::instance->character->list_decorItem.empty());
@@ -137,8 +139,8 @@ TEST_F(DressingSceneTest, ExampleScriptPlaysALevelFromTheFirstItemToTheNextLevel
         EXPECT_EQ(picture.width(), 1280);
         EXPECT_EQ(picture.height(), 720);
         const Rgb c = picture.At(look.x, look.y);
-        EXPECT_TRUE(look.seen(c)) << look.shot << " should show " << look.what << "; the pixel is " << c.r << ", "
-                                  << c.g << ", " << c.b;
+        EXPECT_TRUE(look.seen(c)) << look.shot << " should show " << look.what << "; the pixel is " << c.r
+                                  << ", " << c.g << ", " << c.b;
     }
 }
 
