@@ -121,13 +121,14 @@ int main(int argc, char** argv) {
         for (double v : ms)
             sum += v;
         const auto at = [&](double q) {
-            return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(q * static_cast<double>(sorted.size())))];
+            return sorted[std::min(sorted.size() - 1,
+                                   static_cast<std::size_t>(q * static_cast<double>(sorted.size())))];
         };
         auto& render = world.GetService<platform::RenderService>();
         std::printf("Game_Character1, %d frames, renderer %s%s\n", frames, render.driverName().c_str(),
                     render.headless() ? " (offscreen)" : "");
-        std::printf("load %8.1f ms   frame mean %6.2f ms  median %6.2f ms  p99 %6.2f ms  max %6.2f ms\n", loadMs,
-                    sum / static_cast<double>(ms.size()), at(0.5), at(0.99), sorted.back());
+        std::printf("load %8.1f ms   frame mean %6.2f ms  median %6.2f ms  p99 %6.2f ms  max %6.2f ms\n",
+                    loadMs, sum / static_cast<double>(ms.size()), at(0.5), at(0.99), sorted.back());
     }
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
