@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameTimes.h"
 #include "Game.h"
 #include "platform/app/Modules.h"
 #include "platform/core/Camera.h"
@@ -115,20 +116,12 @@ int main(int argc, char** argv) {
             world.Step();
             ms.push_back(Ms(Clock::now() - start));
         }
-        std::vector<double> sorted = ms;
-        std::sort(sorted.begin(), sorted.end());
-        double sum = 0;
-        for (double v : ms)
-            sum += v;
-        const auto at = [&](double q) {
-            return sorted[std::min(sorted.size() - 1,
-                                   static_cast<std::size_t>(q * static_cast<double>(sorted.size())))];
-        };
+        const FrameTimes times = FrameTimes::Of(ms);
         auto& render = world.GetService<platform::RenderService>();
         std::printf("Game_Character1, %d frames, renderer %s%s\n", frames, render.driverName().c_str(),
                     render.headless() ? " (offscreen)" : "");
         std::printf("load %8.1f ms   frame mean %6.2f ms  median %6.2f ms  p99 %6.2f ms  max %6.2f ms\n",
-                    loadMs, sum / static_cast<double>(ms.size()), at(0.5), at(0.99), sorted.back());
+                    loadMs, times.mean, times.median, times.p99, times.max);
     }
     std::error_code ec;
     std::filesystem::remove_all(data, ec);

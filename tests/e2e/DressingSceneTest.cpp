@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 
 #include "Game.h"
 #include "economy/MoneyController.h"
@@ -11,6 +10,7 @@
 #include "flow/ProgressController.h"
 #include "platform/app/App.h"
 #include "platform/sdk/AnalyticsSdk.h"
+#include "support/TempFolder.h"
 #include "util/JsonData.h"
 #include "wardrobe/Character.h"
 #include "wardrobe/CharacterSavedParams.h"
@@ -61,14 +61,6 @@ class Picture {
 // script, with a frame every tenth of a second (the script counts in seconds of game time).
 class DressingSceneTest : public ::testing::Test {
   protected:
-    DressingSceneTest() {
-        std::random_device rd;
-        data = std::filesystem::temp_directory_path() / ("dressup-e2e-dressing-" + std::to_string(rd()));
-    }
-    ~DressingSceneTest() override {
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
-    }
     std::vector<std::string> Lines(const std::filesystem::path& file) const {
         std::ifstream in(file);
         std::vector<std::string> lines;
@@ -77,7 +69,8 @@ class DressingSceneTest : public ::testing::Test {
         return lines;
     }
 
-    std::filesystem::path data;
+    platform::testing::TempFolder folder{"dressup-e2e-dressing-"};
+    const std::filesystem::path& data = folder.path();
 };
 
 TEST_F(DressingSceneTest, ExampleScriptPlaysALevelFromTheFirstItemToTheNextLevel) {
