@@ -62,8 +62,9 @@ platform::Vector3 Bot2dMovement::PointInArea(const platform::BoxCollider2D& coll
     }
     if (!reportedEmptyArea_) {
         reportedEmptyArea_ = true;
-        world().log().EngineError("the wander area " + coll.sceneObject().Path() + " of " + sceneObject().Path() +
-                                  " holds no point (is it disabled or empty?); heading for its centre instead");
+        world().log().EngineError(
+            "the wander area " + coll.sceneObject().Path() + " of " + sceneObject().Path() +
+            " holds no point (is it disabled or empty?); heading for its centre instead");
     }
     return {c.x, c.y, 0.0f};
 }

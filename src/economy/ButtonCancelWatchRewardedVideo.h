@@ -6,7 +6,8 @@
 namespace game {
 
 // Closes the rewarded-video offer.
-class ButtonCancelWatchRewardedVideo : public platform::ComponentClass<ButtonCancelWatchRewardedVideo, ButtonBase> {
+class ButtonCancelWatchRewardedVideo
+    : public platform::ComponentClass<ButtonCancelWatchRewardedVideo, ButtonBase> {
   public:
     void OnButton() override {
         ButtonBase::OnButton();

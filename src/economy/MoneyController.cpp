@@ -75,8 +75,9 @@ void MoneyController::TakeLowestPriceFromScene() {
         _lowestPrice = holder->GetLowestPrice();
         return;
     }
-    world().log().EngineError(std::string("the scene has no ChargeableCommonHolder; a rewarded advertisement pays ") +
-                              std::to_string(ChargeableCommonHolder::kLowestPrice) + " coins");
+    world().log().EngineError(
+        std::string("the scene has no ChargeableCommonHolder; a rewarded advertisement pays ") +
+        std::to_string(ChargeableCommonHolder::kLowestPrice) + " coins");
     _lowestPrice = ChargeableCommonHolder::kLowestPrice;
 }
 
@@ -96,7 +97,8 @@ void MoneyController::Chargeable_OnTryPurchase(Chargeable& chargeable) {
                            TextTranslator::Translate("WatchvideoADtoget") + std::to_string(_lowestPrice) +
                            TextTranslator::Translate("coins"));
         } else {
-            world().log().EngineError("the scene has no PanelRewardedVideo; the offer of coins cannot be shown");
+            world().log().EngineError(
+                "the scene has no PanelRewardedVideo; the offer of coins cannot be shown");
         }
         return;
     }
@@ -106,7 +108,8 @@ void MoneyController::Chargeable_OnTryPurchase(Chargeable& chargeable) {
     std::string item = chargeable.name();
     if (const DecorItem* decor = chargeable.GetComponent<DecorItem>())
         item = std::string(platform::EnumName(decor->curDecType)) + "_" + item;
-    ManagerAnalytics::Log_spend_virtual_currency(item, std::to_string(chargeable.price), world().activeScene().name());
+    ManagerAnalytics::Log_spend_virtual_currency(item, std::to_string(chargeable.price),
+                                                 world().activeScene().name());
 }
 
 void MoneyController::Superchance_OnHitChance(Superchance& /*superchance*/, int moneyReward) {

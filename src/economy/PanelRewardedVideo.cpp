@@ -12,8 +12,8 @@ void PanelRewardedVideo::Awake() {
         return !_textMessage;
     });
     if (!_textMessage) {
-        world().log().EngineError("the rewarded-video panel " + sceneObject().Path() + " has no \"" + kMessageName +
-                                  "\" text below it; its offer cannot be read");
+        world().log().EngineError("the rewarded-video panel " + sceneObject().Path() + " has no \"" +
+                                  kMessageName + "\" text below it; its offer cannot be read");
     }
 }
 

@@ -21,7 +21,8 @@ class SuperchanceAnim : public platform::ComponentClass<SuperchanceAnim, platfor
 
     void Awake() override { _anim = GetComponent<platform::Animator>(); }
     void OnEnable() override {
-        if (superchance) Subscribe(superchance->OnSpeedChange, this, &SuperchanceAnim::Superchance_OnSpeedChange);
+        if (superchance)
+            Subscribe(superchance->OnSpeedChange, this, &SuperchanceAnim::Superchance_OnSpeedChange);
     }
     void Superchance_OnSpeedChange(float val) {
         if (_anim) _anim->SetFloat(kSpeedParameter, multiplyer * val);

@@ -14,14 +14,18 @@ class SuperchanceMovement : public platform::ComponentClass<SuperchanceMovement,
     float maxSpeed = 3.0f;
 
     static void DeclareFields(platform::Fields<SuperchanceMovement>& f) {
-        f.Add("speedMultiplyer", &SuperchanceMovement::speedMultiplyer).Add("maxSpeed", &SuperchanceMovement::maxSpeed);
+        f.Add("speedMultiplyer", &SuperchanceMovement::speedMultiplyer)
+            .Add("maxSpeed", &SuperchanceMovement::maxSpeed);
     }
 
     void Awake() override { superchance = GetComponent<Superchance>(); }
     void OnEnable() override {
-        if (superchance) Subscribe(superchance->OnSpeedChange, this, &SuperchanceMovement::Superchance_OnSpeedChange);
+        if (superchance)
+            Subscribe(superchance->OnSpeedChange, this, &SuperchanceMovement::Superchance_OnSpeedChange);
     }
-    void Superchance_OnSpeedChange(float val) { moveSpeed = platform::Mathf::Clamp(speedMultiplyer * val, 1.0f, maxSpeed); }
+    void Superchance_OnSpeedChange(float val) {
+        moveSpeed = platform::Mathf::Clamp(speedMultiplyer * val, 1.0f, maxSpeed);
+    }
 };
 
 }  // namespace game

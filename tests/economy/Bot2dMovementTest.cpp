@@ -61,7 +61,8 @@ TEST_F(Bot2dMovementTest, ItFacesWhereItGoesWithAHeadingAlongUpAsAngleZero) {
 TEST_F(Bot2dMovementTest, WithoutAnAreaItStopsAtItsTargetAndSaysSoEveryFrame) {
     auto& w = MakeWanderer({0.05f, 0, 0}, nullptr);
     t.Step(3);
-    EXPECT_EQ(t.gameLines(), std::vector<std::string>(3, "<color=black>NEED set collider  - areaCollider</color>"));
+    EXPECT_EQ(t.gameLines(),
+              std::vector<std::string>(3, "<color=black>NEED set collider  - areaCollider</color>"));
     EXPECT_EQ(w.transform().position(), (platform::Vector3{0.05f, 0, 0}));
 }
 

@@ -43,7 +43,8 @@ TEST_P(PurchaseDecisionTest, TheWalletBuysWhenTheBalanceIsAtLeastThePriceAndOffe
     } else {
         EXPECT_EQ(Offer(), kOffer);
         EXPECT_EQ(wallet->_lowestPrice, 50);
-        EXPECT_EQ(ads().requests().back().format, "rewarded") << "a fresh rewarded advertisement is asked for";
+        EXPECT_EQ(ads().requests().back().format, "rewarded")
+            << "a fresh rewarded advertisement is asked for";
     }
 }
 
@@ -99,14 +100,16 @@ TEST_P(RewardTest, AWatchedVideoPaysTheOfferedCoinsWhicheverWayTheOfferWasOpened
     EXPECT_EQ(MoneyController::Money(), 50);
     EXPECT_EQ(counter->text->text, "50");
     EXPECT_THAT(t.gameLines(), Contains("<color=red>REWARD</color>"));
-    EXPECT_THAT(AnalyticsLines(), ElementsAre(HasSubstr("rewardVideo.Show"), HasSubstr("rewardVideo.OnReward")));
+    EXPECT_THAT(AnalyticsLines(),
+                ElementsAre(HasSubstr("rewardVideo.Show"), HasSubstr("rewardVideo.OnReward")));
     t.StepSeconds(0.3f);
     EXPECT_FALSE(OfferOpen());
     EXPECT_FALSE(hat->IsPurchased()) << "the reward buys nothing by itself";
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, RewardTest,
-                         ::testing::Values(RewardStart{"FromALockedItem", true}, RewardStart{"FromTheCounter", false}),
+                         ::testing::Values(RewardStart{"FromALockedItem", true},
+                                           RewardStart{"FromTheCounter", false}),
                          [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(MoneyControllerTest, AVideoThatFailsToLoadOrShowNeverPaysAndTheOfferStillCloses) {

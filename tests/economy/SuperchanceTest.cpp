@@ -79,7 +79,8 @@ TEST_F(SuperchanceTest, AHitAtTheCapIsRefusedWhollyAndOneBelowItPaysPlaysAndSpee
     EXPECT_THAT(paid, ElementsAre(3));
     EXPECT_EQ(s.rotSpeed, s.rotMax - 1 + 100);
     ASSERT_EQ(AudioController::list_CurClips.size(), 1u);
-    EXPECT_THAT(AudioController::list_CurClips[0]->name(), ::testing::MatchesRegex(R"(__SOUND\[Coin_([1-9]|1[0-3])\])"));
+    EXPECT_THAT(AudioController::list_CurClips[0]->name(),
+                ::testing::MatchesRegex(R"(__SOUND\[Coin_([1-9]|1[0-3])\])"));
     platform::SceneObject* drop = t->FindObject("2D_ItemDrop_01(Clone)");
     ASSERT_NE(drop, nullptr);
     EXPECT_EQ(drop->transform().position(), (platform::Vector3{1, 2, 0}));
