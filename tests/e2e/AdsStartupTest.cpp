@@ -52,11 +52,12 @@ TEST_P(AdsStartupTest, TheAdsManagerStartsBeforeTheFirstSceneAndOutlivesASceneCh
     app.world().log().AddSink(log);
     InstallGame(app.world());
     std::string firstScene;
-    app.world().GetService<platform::SceneManager>().AddStartupHook(platform::StartupMoment::AfterFirstScene, [&] {
-        firstScene = app.world().activeScene().name();
-        app.world().CreateObject("GoneWithTheFirstScene");
-        app.world().GetService<platform::SceneManager>().LoadScene(firstScene);
-    });
+    app.world().GetService<platform::SceneManager>().AddStartupHook(
+        platform::StartupMoment::AfterFirstScene, [&] {
+            firstScene = app.world().activeScene().name();
+            app.world().CreateObject("GoneWithTheFirstScene");
+            app.world().GetService<platform::SceneManager>().LoadScene(firstScene);
+        });
 
     ASSERT_EQ(app.Run(), 0);
 
@@ -75,7 +76,8 @@ TEST_P(AdsStartupTest, TheAdsManagerStartsBeforeTheFirstSceneAndOutlivesASceneCh
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, AdsStartupTest,
-    ::testing::Values(ModeCase{"Ok", platform::DesktopAdsMode::Ok, true, "Rewarded interstitial ad loaded with response"},
+    ::testing::Values(ModeCase{"Ok", platform::DesktopAdsMode::Ok, true,
+                               "Rewarded interstitial ad loaded with response"},
                       ModeCase{"FailLoad", platform::DesktopAdsMode::FailLoad, false,
                                "rewarded interstitial ad failed to load an ad with error : Code: 3"}),
     [](const auto& c) { return std::string(c.param.name); });

@@ -188,15 +188,18 @@ void DesktopAds::Impl::Load(const char* format, const std::string& unitId, const
     Record(format, unitId, request);
     const bool fails = self.mode() == DesktopAdsMode::FailLoad;
     const int number = ++serial;
-    Later(LoadDelay(), [me, fails, number, format = std::string(format), completion = std::move(completion)] {
+    Later(LoadDelay(), [weak = std::weak_ptr<Impl>(me), fails, number, format = std::string(format),
+                        completion = std::move(completion)] {
+        const auto owner = weak.lock();
+        if (!owner) return;
         if (fails) {
             completion(nullptr, kNoFill);
             return;
         }
         auto ad = std::make_shared<Ad>();
-        ad->state = {me, format, number, false, false};
-        std::erase_if(me->made, [](const auto& m) { return m.expired(); });
-        me->made.push_back(std::shared_ptr<FullScreen>(ad, &ad->state));
+        ad->state = {owner, format, number, false, false};
+        std::erase_if(owner->made, [](const auto& m) { return m.expired(); });
+        owner->made.push_back(std::shared_ptr<FullScreen>(ad, &ad->state));
         completion(std::move(ad), std::nullopt);
     });
 }
@@ -388,6 +391,9 @@ DesktopAds::DesktopAds(World& world, DesktopAdsMode mode)
 
 DesktopAds::~DesktopAds() {
     World& world = impl_->world;
+    // What never came to pass goes with the stand-in; advertisements still held elsewhere go dead.
+    impl_->pending.clear();
+    impl_->showing.reset();
     world.RemovePhaseHook(impl_->hook);
     world.input().SetPointerFilter(nullptr);
     if (auto* render = world.TryGetService<RenderService>()) render->RemoveDrawSource(*this);
