@@ -80,6 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
                "outfits.json: Character1: no item \"Hair_Nope\""},
         Damage{"UnknownBackgroundElement", "backgrounds.json", "\"type\": \"snowman\"", "\"type\": \"yeti\"",
                "SnowyHill: element 8: unknown type \"yeti\""},
+        Damage{"BackgroundSceneLeavingTheFolder", "backgrounds.json", "\"scene\": \"Map\"",
+               "\"scene\": \"../../Outside\"",
+               "backgrounds.json: Town: \"../../Outside\" is not a plain name"},
+        Damage{"BackgroundNameLeavingTheFolder", "backgrounds.json", "\"name\": \"Bedroom\"",
+               "\"name\": \"../Bedroom\"",
+               "backgrounds.json: ../Bedroom: \"../Bedroom\" is not a plain name"},
         Damage{"BackgroundElementWithoutField", "backgrounds.json", "\"type\": \"sun\", \"at\": [10.5, 4.6],",
                "\"type\": \"sun\",", "Town: element 1 (sun): missing \"at\""}),
     [](const ::testing::TestParamInfo<Damage>& param) { return param.param.name; });

@@ -273,8 +273,15 @@ LoadedArtData LoadArtData(const std::filesystem::path& folder) {
     }
     Try(errors, "backgrounds.json", [&] {
         for (const auto& b : Field(files["backgrounds.json"], "backgrounds")) {
-            Try(errors, fmt::format("backgrounds.json: {}", b.value("name", "?")),
-                [&] { data.backgrounds.push_back(reader.Background(b)); });
+            Try(errors, fmt::format("backgrounds.json: {}", b.value("name", "?")), [&] {
+                BackgroundData bg = reader.Background(b);
+                // Both become parts of the background's file path, which must stay in the art folder.
+                for (const std::string* name : {&bg.scene, &bg.name}) {
+                    if (!IsPlainName(*name))
+                        throw DataError(fmt::format("\"{}\" is not a plain name", *name));
+                }
+                data.backgrounds.push_back(std::move(bg));
+            });
         }
     });
     if (errors.empty()) result.data = std::move(data);

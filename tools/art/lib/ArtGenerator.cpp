@@ -112,6 +112,12 @@ ArtFiles GenerateArt(const ArtData& data) {
 
 std::string WriteArt(const ArtFiles& files, const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
+    // Every file must land inside the folder; nothing is written when one would not.
+    for (const auto& [name, content] : files) {
+        const fs::path relative = fs::path(name).lexically_normal();
+        if (name.empty() || relative.is_absolute() || relative.has_root_name() || *relative.begin() == "..")
+            return fmt::format("refused to write \"{}\": it would land outside {}", name, folder.string());
+    }
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) return fmt::format("cannot create {}: {}", folder.string(), ec.message());
