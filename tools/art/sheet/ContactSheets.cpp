@@ -7,6 +7,7 @@
 
 #include "ArtGenerator.h"
 #include "Label.h"
+#include "SpriteSheet.h"
 #include "Stage.h"
 
 namespace art::sheet {
@@ -266,6 +267,10 @@ SurfacePtr ContactSheets::Backgrounds() {
     return sheet;
 }
 
+SurfacePtr ContactSheets::Sprites(const std::string& sheet) {
+    return SpriteSheet(data_, table_, resources_).Draw(sheet, problems_);
+}
+
 std::vector<std::string> ContactSheets::WriteAll(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -283,6 +288,11 @@ std::vector<std::string> ContactSheets::WriteAll(const std::filesystem::path& fo
     }
     save(Slots(), "slots.png");
     save(Backgrounds(), "backgrounds.png");
+    for (const char* sheet : kSpriteSheets) {
+        const bool any = std::any_of(data_.sprites.begin(), data_.sprites.end(),
+                                     [&](const SpriteData& s) { return s.sheet == sheet; });
+        if (any) save(Sprites(sheet), std::string(sheet) + ".png");
+    }
     return problems_;
 }
 
