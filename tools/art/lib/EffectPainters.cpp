@@ -39,8 +39,9 @@ void AddFace(Drawing& d, Vec2 at, double size) {
         d.Add(Flat(Outline::Circle(eye + Vec2{-0.02, 0.035} * size, 0.028 * size), kWhite));
         d.Add(Flat(Outline::Circle(at + Vec2{side * 0.34, -0.1} * size, 0.08 * size), kBlush.WithAlpha(0.6)));
     }
-    d.Add(Shape::Line(Curve(at + Vec2{-0.13, -0.1} * size, at + Vec2{0, -0.2} * size, at + Vec2{0.13, -0.1} * size),
-                      style::kInk, std::max(style::kDetailInkWidth, 0.06 * size)));
+    d.Add(Shape::Line(
+        Curve(at + Vec2{-0.13, -0.1} * size, at + Vec2{0, -0.2} * size, at + Vec2{0.13, -0.1} * size),
+        style::kInk, std::max(style::kDetailInkWidth, 0.06 * size)));
 }
 
 Outline RoundStar(Vec2 at, double radius, double inner, int points = 5) {
@@ -108,9 +109,9 @@ void Candy(Drawing& d, const Element& e, const SpriteContext&) {
     std::vector<Node> spiral;
     for (int i = 0; i <= 30; ++i) {
         const double t = i / 30.0;
-        spiral.push_back({FromAngle(90.0 - 900.0 * t, 0.04 + 0.46 * t), i != 0 && i != 30});
+        spiral.push_back({FromAngle(90.0 - 792.0 * t, 0.05 + 0.47 * t), i != 0 && i != 30});
     }
-    d.Add(Shape::Line(Outline::Open(spiral), e.Paint("swirl"), 0.15));
+    d.Add(Shape::Line(Outline::Open(spiral), e.Paint("swirl"), 0.11));
     d.Add(Inked(Outline::Circle({}, r), kWhite.WithAlpha(0), true));
     ui::AddGloss(d, {-0.18, 0.3}, 0.2, 0.09, 0.6);
 }
@@ -124,8 +125,9 @@ void Balloon(Drawing& d, const Element& e, const SpriteContext&) {
                                      {at + Vec2{-0.06, -1.15} * s, true},
                                      {at + Vec2{0.04, -1.45} * s, false}}),
                       style::kInk, style::kDetailInkWidth));
-    d.Add(Inked(Outline::Polygon({at + Vec2{0, -0.5} * s, at + Vec2{0.09, -0.62} * s, at + Vec2{-0.09, -0.62} * s}),
-                Darker(c, 0.15), false, style::kDetailInkWidth));
+    d.Add(Inked(
+        Outline::Polygon({at + Vec2{0, -0.5} * s, at + Vec2{0.09, -0.62} * s, at + Vec2{-0.09, -0.62} * s}),
+        Darker(c, 0.15), false, style::kDetailInkWidth));
     d.Add(Inked(Outline::Closed({{at + Vec2{0, 0.55} * s, true},
                                  {at + Vec2{0.42, 0.18} * s, true},
                                  {at + Vec2{0.24, -0.36} * s, true},
@@ -159,10 +161,10 @@ void SoftCircle(Drawing& d, const Element& e, const SpriteContext&) {
 
 void Smoke(Drawing& d, const Element&, const SpriteContext&) {
     for (const auto& [at, r] : std::vector<std::pair<Vec2, double>>{{{-0.32, 0.1}, 0.26},
-                                                                   {{0.32, 0.12}, 0.26},
-                                                                   {{-0.18, -0.12}, 0.34},
-                                                                   {{0.18, -0.14}, 0.34},
-                                                                   {{0, 0.14}, 0.42}}) {
+                                                                    {{0.32, 0.12}, 0.26},
+                                                                    {{-0.18, -0.12}, 0.34},
+                                                                    {{0.18, -0.14}, 0.34},
+                                                                    {{0, 0.14}, 0.42}}) {
         d.Add(ui::Glow(at, r, kWhite, 0.8));
     }
 }
@@ -181,7 +183,8 @@ void Confetti(Drawing& d, const Element& e, const SpriteContext&) {
         d.Add(Shape::Line(wave, kParticleEdge, 0.11));
         d.Add(Shape::Line(wave, kWhite, 0.07));
     } else {
-        throw DataError(fmt::format("unknown confetti shape \"{}\" (strip, circle, triangle, ribbon)", shape));
+        throw DataError(
+            fmt::format("unknown confetti shape \"{}\" (strip, circle, triangle, ribbon)", shape));
     }
 }
 
@@ -226,7 +229,8 @@ void Finger(Drawing& d, const Element& e, const SpriteContext&) {
     d.Add(Inked(ui::Capsule(at(kFingerX, 1.0 + bend), at(kFingerX, kLength - 0.19), 0.19), glove));
     for (double u : {-0.06, 0.1, 0.26})
         d.Add(Shape::Line(Segment(hand(u, 0.46), hand(u, 0.64)), style::kInk, style::kDetailInkWidth));
-    const Outline band = Outline::Polygon({hand(-0.48, 0.0), hand(0.48, 0.0), hand(0.5, 0.38), hand(-0.5, 0.38)});
+    const Outline band =
+        Outline::Polygon({hand(-0.48, 0.0), hand(0.48, 0.0), hand(0.5, 0.38), hand(-0.5, 0.38)});
     d.Add(Inked(band, cuff));
     d.Add(Flat(Outline::Polygon({hand(-0.46, 0.22), hand(0.46, 0.22), hand(0.47, 0.29), hand(-0.47, 0.29)}),
                kWhite.WithAlpha(0.6)));

@@ -63,7 +63,9 @@ void Trash(Drawing& d, const Place& p, const Colours& c) {
 // A pencil from its end at `foot` to its tip, turned `angle` degrees anticlockwise from pointing up.
 void PencilShape(Drawing& d, Vec2 foot, double angle, double length, double width, Colour body, Colour lead) {
     const Vec2 turn = FromAngle(angle);
-    const auto at = [&](double x, double y) { return foot + Vec2{x * turn.x - y * turn.y, x * turn.y + y * turn.x}; };
+    const auto at = [&](double x, double y) {
+        return foot + Vec2{x * turn.x - y * turn.y, x * turn.y + y * turn.x};
+    };
     const double cone = length * 0.26;
     const double bodyEnd = length - cone;
     const double eraser = length * 0.12;
@@ -71,7 +73,8 @@ void PencilShape(Drawing& d, Vec2 foot, double angle, double length, double widt
     d.Add(Inked(Outline::Polygon({at(-h, eraser), at(h, eraser), at(h, 0), at(-h, 0)}), {255, 143, 163, 1}));
     d.Add(Inked(Outline::Polygon({at(-h, bodyEnd), at(h, bodyEnd), at(h, eraser), at(-h, eraser)}), body));
     d.Add(Inked(Outline::Polygon({at(-h, bodyEnd), at(0, length), at(h, bodyEnd)}), kSand));
-    d.Add(Inked(Outline::Polygon({at(-h * 0.36, length - cone * 0.36), at(0, length), at(h * 0.36, length - cone * 0.36)}),
+    d.Add(Inked(Outline::Polygon(
+                    {at(-h * 0.36, length - cone * 0.36), at(0, length), at(h * 0.36, length - cone * 0.36)}),
                 lead, false));
 }
 
@@ -94,13 +97,13 @@ void Picture(Drawing& d, const Place& p, const Colours& c) {
 }
 
 void Tick(Drawing& d, const Place& p, const Colours& c) {
-    AddThickLine(d, Outline::Open({{p(-0.32, 0.0), false}, {p(-0.08, -0.25), false}, {p(0.34, 0.26), false}}), c.main,
-                 p(0.17));
+    AddThickLine(d, Outline::Open({{p(-0.32, 0.0), false}, {p(-0.08, -0.25), false}, {p(0.34, 0.26), false}}),
+                 c.main, p(0.17));
 }
 
 void Cross(Drawing& d, const Place& p, const Colours& c) {
-    AddThickLines(d, {Segment(p(-0.26, -0.26), p(0.26, 0.26)), Segment(p(-0.26, 0.26), p(0.26, -0.26))}, c.main,
-                  p(0.17));
+    AddThickLines(d, {Segment(p(-0.26, -0.26), p(0.26, 0.26)), Segment(p(-0.26, 0.26), p(0.26, -0.26))},
+                  c.main, p(0.17));
 }
 
 void Plus(Drawing& d, const Place& p, const Colours& c) {
@@ -121,7 +124,8 @@ void Back(Drawing& d, const Place& p, const Colours& c) {
 }
 
 void Play(Drawing& d, const Place& p, const Colours& c) {
-    d.Add(Inked(Outline::Closed({{p(-0.2, 0.34), true}, {p(0.36, 0), true}, {p(-0.2, -0.34), true}}), c.main));
+    d.Add(
+        Inked(Outline::Closed({{p(-0.2, 0.34), true}, {p(0.36, 0), true}, {p(-0.2, -0.34), true}}), c.main));
 }
 
 void Camera(Drawing& d, const Place& p, const Colours& c) {
@@ -169,7 +173,8 @@ void Book(Drawing& d, const Place& p, const Colours& c) {
 void Photo(Drawing& d, const Place& p, double angle) {
     Drawing photo;
     photo.Add(Inked(Box(p, 0, 0, 0.62, 0.5, 0.04), ui::kWhite));
-    photo.Add(Inked(Box(p, 0, 0.03, 0.5, 0.34, 0.02), kSky.Mix(ui::kWhite, 0.4), false, style::kDetailInkWidth));
+    photo.Add(
+        Inked(Box(p, 0, 0.03, 0.5, 0.34, 0.02), kSky.Mix(ui::kWhite, 0.4), false, style::kDetailInkWidth));
     photo.Add(Inked(Outline::Closed({{p(-0.25, -0.14), false},
                                      {p(-0.25, -0.02), false},
                                      {p(-0.05, 0.08), true},
@@ -236,17 +241,23 @@ void Clock(Drawing& d, const Place& p, const Colours& c) {
 }
 
 void Padlock(Drawing& d, const Place& p, const Colours&) {
-    AddThickLine(d, Outline::Open({{p(-0.2, 0.02), false}, {p(-0.2, 0.2), true}, {p(0, 0.38), true},
-                                   {p(0.2, 0.2), true}, {p(0.2, 0.02), false}}),
+    AddThickLine(d,
+                 Outline::Open({{p(-0.2, 0.02), false},
+                                {p(-0.2, 0.2), true},
+                                {p(0, 0.38), true},
+                                {p(0.2, 0.2), true},
+                                {p(0.2, 0.02), false}}),
                  kSilver, p(0.11));
     d.Add(Inked(Box(p, 0, -0.16, 0.64, 0.5, 0.1), kGold));
     d.Add(Flat(Outline::Circle(p(0, -0.1), p(0.07)), style::kInk));
-    d.Add(Flat(Outline::Polygon({p(-0.04, -0.12), p(0.04, -0.12), p(0.06, -0.3), p(-0.06, -0.3)}), style::kInk));
+    d.Add(Flat(Outline::Polygon({p(-0.04, -0.12), p(0.04, -0.12), p(0.06, -0.3), p(-0.06, -0.3)}),
+               style::kInk));
 }
 
 void Hand(Drawing& d, const Place& p, const Colours& c) {
     Drawing hand;
-    const double fingers[][3] = {{-0.25, 0.24, 0.1}, {-0.08, 0.32, 0.11}, {0.09, 0.3, 0.11}, {0.24, 0.2, 0.1}};
+    const double fingers[][3] = {
+        {-0.25, 0.24, 0.1}, {-0.08, 0.32, 0.11}, {0.09, 0.3, 0.11}, {0.24, 0.2, 0.1}};
     for (const auto& f : fingers)
         hand.Add(Inked(ui::Capsule(p(f[0], -0.05), p(f[0], f[1]), p(f[2])), c.main));
     hand.Add(Inked(ui::Capsule(p(-0.26, -0.2), p(-0.42, -0.02), p(0.1)), c.main));
@@ -279,12 +290,12 @@ void DressGlyph(Drawing& d, const Place& p, const Colours& c) {
 
 const std::map<std::string, GlyphPainter>& Painters() {
     static const std::map<std::string, GlyphPainter> painters{
-        {"home", Home},     {"trash", Trash},   {"pencil", Pencil},     {"picture", Picture},
-        {"tick", Tick},     {"cross", Cross},   {"plus", Plus},         {"next", Next},
-        {"back", Back},     {"play", Play},     {"camera", Camera},     {"undo", Undo},
-        {"book", Lookbook}, {"gallery", Gallery}, {"gear", Gear},       {"coin", Coin},
-        {"coinPlus", CoinPlus}, {"video", Video}, {"clock", Clock},     {"padlock", Padlock},
-        {"hand", Hand},     {"star", Star},     {"heart", Heart},       {"dress", DressGlyph}};
+        {"home", Home},         {"trash", Trash},     {"pencil", Pencil}, {"picture", Picture},
+        {"tick", Tick},         {"cross", Cross},     {"plus", Plus},     {"next", Next},
+        {"back", Back},         {"play", Play},       {"camera", Camera}, {"undo", Undo},
+        {"book", Lookbook},     {"gallery", Gallery}, {"gear", Gear},     {"coin", Coin},
+        {"coinPlus", CoinPlus}, {"video", Video},     {"clock", Clock},   {"padlock", Padlock},
+        {"hand", Hand},         {"star", Star},       {"heart", Heart},   {"dress", DressGlyph}};
     return painters;
 }
 

@@ -60,7 +60,8 @@ Drawing Recoloured(const Drawing& drawing, const std::function<Colour(Colour)>& 
         }
         s.pattern.colour = change(s.pattern.colour).WithAlpha(s.pattern.colour.a);
         s.pattern.accent = change(s.pattern.accent);
-        if (s.stroke && !(s.stroke->r == style::kInk.r && s.stroke->g == style::kInk.g && s.stroke->b == style::kInk.b))
+        if (s.stroke &&
+            !(s.stroke->r == style::kInk.r && s.stroke->g == style::kInk.g && s.stroke->b == style::kInk.b))
             s.stroke = change(*s.stroke).WithAlpha(s.stroke->a);
         out.Add(std::move(s));
     }
@@ -102,9 +103,11 @@ Drawing Portrait(const SpriteContext& context, const std::string& name, const st
         const KindData& kind = *context.data.FindKind(item->kind);
         // The item's front and back drawn together: the back's order matters only behind the body.
         Drawing picture = ItemPicture(context.data, itemName);
-        layers.push_back({kind.backOrder ? std::min(kind.order, *kind.backOrder) : kind.order, std::move(picture)});
+        layers.push_back(
+            {kind.backOrder ? std::min(kind.order, *kind.backOrder) : kind.order, std::move(picture)});
     }
-    std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](const Layer& a, const Layer& b) { return a.order < b.order; });
     Drawing figure;
     for (const Layer& l : layers)
         figure.Append(l.drawing);
@@ -119,8 +122,9 @@ Drawing Portrait(const SpriteContext& context, const std::string& name, const st
 }
 
 void PortraitElement(Drawing& d, const Element& e, const SpriteContext& context) {
-    d.Append(Portrait(context, e.Text("character"), e.Has("items") ? e.Texts("items") : std::vector<std::string>{},
-                      e.At("at", {}), e.Number("radius"), e.Paint("backdrop", {226, 246, 255, 1})));
+    d.Append(Portrait(context, e.Text("character"),
+                      e.Has("items") ? e.Texts("items") : std::vector<std::string>{}, e.At("at", {}),
+                      e.Number("radius"), e.Paint("backdrop", {226, 246, 255, 1})));
 }
 
 // A character's play button on the map: the character's face on a raised square of its colour with

@@ -33,7 +33,8 @@ Outline PieceShape(const std::string& shape, const ui::Place& p) {
     if (shape == "drop") return motif::Drop(p(0, 0.31), p(0, -0.28), p(0.5));
     if (shape == "diamond")
         return Outline::Polygon({p(-0.17, 0.24), p(0.17, 0.24), p(0.3, 0.07), p(0, -0.29), p(-0.3, 0.07)});
-    throw DataError(fmt::format("unknown piece shape \"{}\" (heart, circle, star, square, drop, diamond)", shape));
+    throw DataError(
+        fmt::format("unknown piece shape \"{}\" (heart, circle, star, square, drop, diamond)", shape));
 }
 
 // A plain piece, or with "mark" a line piece: white stripes across ("horizontal", it clears its row)
@@ -56,11 +57,13 @@ void Piece(Drawing& d, const Element& e, const SpriteContext&) {
     d.Add(piece);
     if (shape == "circle") d.Add(Shape::Line(Outline::Circle(p.at, p(0.17)), Lighter(colour, 0.4), p(0.05)));
     if (shape == "diamond") {
-        for (const auto& [a, b] : {std::pair{Vec2{-0.17, 0.24}, Vec2{-0.08, 0.07}}, {Vec2{0.17, 0.24}, Vec2{0.08, 0.07}},
-                                   {Vec2{-0.3, 0.07}, Vec2{0.3, 0.07}}, {Vec2{-0.08, 0.07}, Vec2{0, -0.29}},
+        for (const auto& [a, b] : {std::pair{Vec2{-0.17, 0.24}, Vec2{-0.08, 0.07}},
+                                   {Vec2{0.17, 0.24}, Vec2{0.08, 0.07}},
+                                   {Vec2{-0.3, 0.07}, Vec2{0.3, 0.07}},
+                                   {Vec2{-0.08, 0.07}, Vec2{0, -0.29}},
                                    {Vec2{0.08, 0.07}, Vec2{0, -0.29}}}) {
-            d.Add(Shape::Line(Outline::Open({{p(a.x, a.y), false}, {p(b.x, b.y), false}}), Darker(colour, 0.25),
-                              p(0.02)));
+            d.Add(Shape::Line(Outline::Open({{p(a.x, a.y), false}, {p(b.x, b.y), false}}),
+                              Darker(colour, 0.25), p(0.02)));
         }
     }
     ui::AddGloss(d, p(-0.1, 0.12), p(0.075), p(0.045), 0.7);
@@ -91,7 +94,8 @@ void Cell(Drawing& d, const Element& e, const SpriteContext&) {
     const double side = e.frame().Width() - 0.04;
     const Colour colour = e.Paint("colour");
     d.Add(Flat(motif::RoundedRect({}, side, side, 0.1), colour.WithAlpha(0.75)));
-    d.Add(Flat(motif::RoundedRect({0, 0.015}, side - 0.08, side - 0.1, 0.07), Lighter(colour, 0.45).WithAlpha(0.7)));
+    d.Add(Flat(motif::RoundedRect({0, 0.015}, side - 0.08, side - 0.1, 0.07),
+               Lighter(colour, 0.45).WithAlpha(0.7)));
 }
 
 void Jelly(Drawing& d, const Element& e, const SpriteContext&) {
@@ -104,8 +108,8 @@ void Jelly(Drawing& d, const Element& e, const SpriteContext&) {
     jelly.strokeWidth = 0.03;
     d.Add(jelly);
     if (layers == 2)
-        d.Add(Shape::Line(motif::RoundedRect({}, side - 0.14, side - 0.14, 0.09), Darker(colour, 0.25).WithAlpha(0.8),
-                          0.025));
+        d.Add(Shape::Line(motif::RoundedRect({}, side - 0.14, side - 0.14, 0.09),
+                          Darker(colour, 0.25).WithAlpha(0.8), 0.025));
     d.Add(Flat(Outline::Ellipse({-0.16, 0.17}, 0.08, 0.04, 10), kWhite.WithAlpha(0.75)));
     d.Add(Flat(Outline::Circle({-0.23, 0.1}, 0.025), kWhite.WithAlpha(0.75)));
 }
@@ -164,8 +168,9 @@ void BoardFrame(Drawing& d, const Element& e, const SpriteContext&) {
     const Outline path = motif::RoundedRect({}, opening.x + 2 * kMiddle, opening.y + 2 * kMiddle, 0.3);
     d.Add(Shape::Line(path, style::kInk, kBand + 2 * style::kInkWidth));
     d.Add(Shape::Line(path, colour, kBand));
-    d.Add(Shape::Line(motif::RoundedRect({0, 0.02}, opening.x + 2 * kMiddle, opening.y + 2 * kMiddle + 0.06, 0.3),
-                      Lighter(colour, 0.4), 0.05));
+    d.Add(Shape::Line(
+        motif::RoundedRect({0, 0.02}, opening.x + 2 * kMiddle, opening.y + 2 * kMiddle + 0.06, 0.3),
+        Lighter(colour, 0.4), 0.05));
     const auto points = path.Flattened(12);
     double walked = 0;
     constexpr double kStep = 0.7;
@@ -175,7 +180,8 @@ void BoardFrame(Drawing& d, const Element& e, const SpriteContext&) {
         const Vec2 b = points[(i + 1) % points.size()];
         const double length = (b - a).Length();
         for (double t = std::fmod(kStep - std::fmod(walked, kStep), kStep); t < length; t += kStep)
-            d.Add(Inked(Outline::Circle(Lerp(a, b, t / length), 0.05), light, false, style::kDetailInkWidth * 0.6));
+            d.Add(Inked(Outline::Circle(Lerp(a, b, t / length), 0.05), light, false,
+                        style::kDetailInkWidth * 0.6));
         walked += length;
     }
 }

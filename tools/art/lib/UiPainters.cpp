@@ -28,8 +28,8 @@ double HalfSide(const Box& frame) {
 }
 
 // A raised button: a darker lip under a lit face, with an optional rim of another colour.
-void AddRaised(Drawing& d, const std::function<Outline(Vec2)>& shape, Colour colour, std::optional<Colour> rim,
-               const std::function<Outline(Vec2)>& inner) {
+void AddRaised(Drawing& d, const std::function<Outline(Vec2)>& shape, Colour colour,
+               std::optional<Colour> rim, const std::function<Outline(Vec2)>& inner) {
     const Colour face = rim.value_or(colour);
     d.Add(Inked(shape({0, -kFaceLift}), Darker(face, 0.3), false));
     d.Add(Inked(shape({0, kFaceLift}), face));
@@ -93,8 +93,9 @@ void Panel(Drawing& d, const Element& e, const SpriteContext&) {
     const Colour colour = e.Paint("colour");
     const Box inner = outer.Grown(-border);
     d.Add(Inked(motif::RoundedRect(outer.Centre(), outer.Width(), outer.Height(), round), colour));
-    Shape inside = Inked(motif::RoundedRect(inner.Centre(), inner.Width(), inner.Height(), round - border * 0.6),
-                         e.Paint("fill", kCream), false, style::kDetailInkWidth);
+    Shape inside =
+        Inked(motif::RoundedRect(inner.Centre(), inner.Width(), inner.Height(), round - border * 0.6),
+              e.Paint("fill", kCream), false, style::kDetailInkWidth);
     inside.fill = ui::VerticalGradient(inner, e.Paint("fill", kCream), Darker(e.Paint("fill", kCream), 0.06));
     d.Add(inside);
     if (!e.Flag("stitches") && e.Has("stitches")) return;
@@ -126,8 +127,8 @@ void Slot(Drawing& d, const Element& e, const SpriteContext&) {
     d.Add(Inked(ui::RoundedBox(at, size.x, size.y, round), colour, false, style::kDetailInkWidth));
     // A soft shadow under the top edge, as if the plate were set into the surface.
     const double shadow = std::min(size.y * 0.12, 0.08);
-    d.Add(ui::Flat(ui::RoundedBox(at + Vec2{0, size.y / 2 - shadow * 1.3}, size.x - 2 * round * 0.7 - 0.04, shadow,
-                                  shadow / 2),
+    d.Add(ui::Flat(ui::RoundedBox(at + Vec2{0, size.y / 2 - shadow * 1.3}, size.x - 2 * round * 0.7 - 0.04,
+                                  shadow, shadow / 2),
                    style::kShade.WithAlpha(0.1)));
 }
 
@@ -177,8 +178,8 @@ void BarFill(Drawing& d, const Element& e, const SpriteContext&) {
     const Vec2 size = e.At("size");
     const Colour colour = e.Paint("colour");
     Shape fill = Shape::Filled(ui::Pill(at, size.x - 2 * kEdge, size.y - 2 * kEdge), colour);
-    fill.fill = ui::VerticalGradient(Box::FromCorners(at - size * 0.5, at + size * 0.5), Lighter(colour, 0.35),
-                                     Darker(colour, 0.08));
+    fill.fill = ui::VerticalGradient(Box::FromCorners(at - size * 0.5, at + size * 0.5),
+                                     Lighter(colour, 0.35), Darker(colour, 0.08));
     if (e.Flag("stripes")) {
         fill.pattern.kind = PatternKind::Stripes;
         fill.pattern.colour = ui::kWhite.WithAlpha(0.35);
@@ -196,7 +197,9 @@ void Tile(Drawing& d, const Element& e, const SpriteContext&) {
     const double round = e.Number("round", std::min(size.x, size.y) * 0.22);
     const Colour top = e.Paint("colour");
     Shape tile = Inked(ui::RoundedBox(at, size.x, size.y, round), top, !e.Has("bottom"));
-    if (e.Has("bottom")) tile.fill = ui::VerticalGradient(Box::FromCorners(at - size * 0.5, at + size * 0.5), top, e.Paint("bottom"));
+    if (e.Has("bottom"))
+        tile.fill =
+            ui::VerticalGradient(Box::FromCorners(at - size * 0.5, at + size * 0.5), top, e.Paint("bottom"));
     d.Add(tile);
 }
 
@@ -214,8 +217,10 @@ void Pencil(Drawing& d, const Element& e, const SpriteContext&) {
     constexpr double kTip = 1.42;
     constexpr double kLead = 1.1;
     const double leadHalf = kHalf * (kTip - kLead) / (kTip - kShoulder);
-    std::vector<Node> bodyNodes{{{-kHalf, kFoot + 0.06}, false}, {{-kHalf + 0.06, kFoot}, false},
-                                {{kHalf - 0.06, kFoot}, false},  {{kHalf, kFoot + 0.06}, false}};
+    std::vector<Node> bodyNodes{{{-kHalf, kFoot + 0.06}, false},
+                                {{-kHalf + 0.06, kFoot}, false},
+                                {{kHalf - 0.06, kFoot}, false},
+                                {{kHalf, kFoot + 0.06}, false}};
     for (const Node& n : motif::Scallops({kHalf, kShoulder}, {-kHalf, kShoulder}, 3, 0.07))
         bodyNodes.push_back(n);
     const Outline body = Outline::Closed(bodyNodes);
@@ -234,21 +239,27 @@ void Pencil(Drawing& d, const Element& e, const SpriteContext&) {
         d.Add(Inked(body, colour, false));
     }
     // Facets: light on the left, shade on the right, drawn over the colour so that a tint keeps them.
-    d.Add(ui::Flat(Outline::Polygon({{-kHalf + 0.03, kFoot + 0.08}, {-kHalf * 0.35, kFoot + 0.08},
-                                     {-kHalf * 0.35, kShoulder - 0.06}, {-kHalf + 0.03, kShoulder - 0.06}}),
+    d.Add(ui::Flat(Outline::Polygon({{-kHalf + 0.03, kFoot + 0.08},
+                                     {-kHalf * 0.35, kFoot + 0.08},
+                                     {-kHalf * 0.35, kShoulder - 0.06},
+                                     {-kHalf + 0.03, kShoulder - 0.06}}),
                    ui::kWhite.WithAlpha(0.35)));
-    d.Add(ui::Flat(Outline::Polygon({{kHalf * 0.35, kFoot + 0.04}, {kHalf - 0.02, kFoot + 0.04},
-                                     {kHalf - 0.02, kShoulder - 0.02}, {kHalf * 0.35, kShoulder - 0.02}}),
+    d.Add(ui::Flat(Outline::Polygon({{kHalf * 0.35, kFoot + 0.04},
+                                     {kHalf - 0.02, kFoot + 0.04},
+                                     {kHalf - 0.02, kShoulder - 0.02},
+                                     {kHalf * 0.35, kShoulder - 0.02}}),
                    style::kShade.WithAlpha(0.25)));
     d.Add(ui::Flat(band, style::kShade.WithAlpha(0.3)));
     if (part == "blank") {
         d.Add(Shape::Line(body, style::kInk, style::kInkWidth));
         d.Add(Shape::Line(lead, style::kInk, style::kInkWidth));
     }
-    d.Add(Shape::Line(Outline::Open({{{-kHalf * 0.35, kFoot + 0.02}, false}, {{-kHalf * 0.35, kShoulder - 0.04}, false}}),
-                      style::kInk.WithAlpha(0.35), style::kDetailInkWidth));
-    d.Add(Shape::Line(Outline::Open({{{kHalf * 0.35, kFoot + 0.02}, false}, {{kHalf * 0.35, kShoulder - 0.04}, false}}),
-                      style::kInk.WithAlpha(0.35), style::kDetailInkWidth));
+    d.Add(Shape::Line(
+        Outline::Open({{{-kHalf * 0.35, kFoot + 0.02}, false}, {{-kHalf * 0.35, kShoulder - 0.04}, false}}),
+        style::kInk.WithAlpha(0.35), style::kDetailInkWidth));
+    d.Add(Shape::Line(
+        Outline::Open({{{kHalf * 0.35, kFoot + 0.02}, false}, {{kHalf * 0.35, kShoulder - 0.04}, false}}),
+        style::kInk.WithAlpha(0.35), style::kDetailInkWidth));
     ui::AddGloss(d, {-0.02, kLead + 0.08}, 0.03, 0.08, 0.6);
 }
 

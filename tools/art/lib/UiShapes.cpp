@@ -52,7 +52,8 @@ Shape Glow(Vec2 centre, double radius, Colour colour, double opacity) {
     g.radial = true;
     g.from = centre;
     g.radius = radius;
-    g.stops = {{0, colour.WithAlpha(opacity)}, {0.5, colour.WithAlpha(opacity * 0.45)}, {1, colour.WithAlpha(0)}};
+    g.stops = {
+        {0, colour.WithAlpha(opacity)}, {0.5, colour.WithAlpha(opacity * 0.45)}, {1, colour.WithAlpha(0)}};
     s.fill->gradient = g;
     return s;
 }

@@ -41,7 +41,8 @@ inline Shape Flat(Outline outline, Colour colour) {
     return Shape::Filled(std::move(outline), colour);
 }
 // A thick line of colour with ink along both sides; `ink` is the width of each ink edge.
-void AddThickLine(Drawing& d, const Outline& line, Colour colour, double width, double ink = style::kInkWidth);
+void AddThickLine(Drawing& d, const Outline& line, Colour colour, double width,
+                  double ink = style::kInkWidth);
 // Several thick lines whose ink lies under all of their colour, so that where they cross they
 // read as one shape.
 void AddThickLines(Drawing& d, const std::vector<Outline>& lines, Colour colour, double width,

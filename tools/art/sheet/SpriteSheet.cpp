@@ -116,7 +116,8 @@ SurfacePtr SpriteSheet::Draw(const std::string& sheet, std::vector<std::string>&
     if (preview) {
         SDL_Rect target{kMargin, 50, preview->w, preview->h};
         SDL_BlitSurface(preview.get(), nullptr, canvas.get(), &target);
-        caption.Write(canvas.get(), "as the game shows them at 1280 x 720", kMargin, 50 + preview->h + 6, kText);
+        caption.Write(canvas.get(), "as the game shows them at 1280 x 720", kMargin, 50 + preview->h + 6,
+                      kText);
     }
     for (const auto& [name, at] : headings)
         heading.Write(canvas.get(), name, kMargin, at, kText);
@@ -128,10 +129,10 @@ SurfacePtr SpriteSheet::Draw(const std::string& sheet, std::vector<std::string>&
         const int sy = c.y + 8;
         FrameRect(canvas.get(), sx - 1, sy - 1, sw + 2, sh + 2, kCanvasLine);
         // The stage's scale is pixels per world unit; sprites are 100 pixels per unit.
-        Stage stage(canvas.get(), {sx + c.sprite->pivot.x * sw, sy + (1 - c.sprite->pivot.y) * sh}, c.scale * 100,
-                    resources_);
-        stage.Add({"", c.sprite->Resource(), c.sprite->width, c.sprite->height, c.sprite->pivot, 0}, {0, 0}, 0, 1,
-                  c.tint);
+        Stage stage(canvas.get(), {sx + c.sprite->pivot.x * sw, sy + (1 - c.sprite->pivot.y) * sh},
+                    c.scale * 100, resources_);
+        stage.Add({"", c.sprite->Resource(), c.sprite->width, c.sprite->height, c.sprite->pivot, 0}, {0, 0},
+                  0, 1, c.tint);
         for (std::string& e : stage.Draw())
             problems.push_back(std::move(e));
         const bool tinted = c.tint.r != 255 || c.tint.g != 255 || c.tint.b != 255;
@@ -152,15 +153,20 @@ void SpriteSheet::Put(Scene& scene, const std::string& sprite, Vec2 at, int orde
 void SpriteSheet::PutBackground(Scene& scene, const std::string& sceneName, const std::string& name) const {
     for (const BackgroundData& bg : data_.backgrounds) {
         if (bg.scene != sceneName || bg.name != name) continue;
-        scene.stage.Add({"", fmt::format("Art/Backgrounds/{}/Background_{}", bg.scene, bg.name),
-                         static_cast<int>(bg.width * 100), static_cast<int>(bg.height * 100), {0.5, 0.5}, 0},
+        scene.stage.Add({"",
+                         fmt::format("Art/Backgrounds/{}/Background_{}", bg.scene, bg.name),
+                         static_cast<int>(bg.width * 100),
+                         static_cast<int>(bg.height * 100),
+                         {0.5, 0.5},
+                         0},
                         {0, 0}, -1000);
         return;
     }
     scene.problems.push_back(fmt::format("the preview wants a background {} that the data has not", name));
 }
 
-void SpriteSheet::PutCharacter(Scene& scene, std::size_t index, std::size_t outfit, Vec2 at, double scale) const {
+void SpriteSheet::PutCharacter(Scene& scene, std::size_t index, std::size_t outfit, Vec2 at,
+                               double scale) const {
     if (index >= table_.characters.size()) return;
     const CharacterRef& c = table_.characters[index];
     std::vector<const ItemRef*> items;
@@ -173,7 +179,8 @@ void SpriteSheet::PutCharacter(Scene& scene, std::size_t index, std::size_t outf
     scene.stage.AddCharacter(c, items, at, scale);
 }
 
-SurfacePtr SpriteSheet::Preview(const std::string& sheet, int width, std::vector<std::string>& problems) const {
+SurfacePtr SpriteSheet::Preview(const std::string& sheet, int width,
+                                std::vector<std::string>& problems) const {
     using Painter = void (SpriteSheet::*)(Scene&) const;
     static const std::map<std::string, Painter> previews{{"ui", &SpriteSheet::PreviewUi},
                                                          {"effects", &SpriteSheet::PreviewEffects},
@@ -220,14 +227,17 @@ void SpriteSheet::PreviewUi(Scene& scene) const {
             scene.stage.Add(item.icon, cell, 102, 0.95);
             if (item.price > 0) {
                 Put(scene, "Coin_Badge", cell + Vec2{0.3, -0.78}, 103, 0.8);
-                scene.captions.push_back({cell + Vec2{0.3 + 0.34, -0.78}, std::to_string(item.price), 17, kText});
+                scene.captions.push_back(
+                    {cell + Vec2{0.3 + 0.34, -0.78}, std::to_string(item.price), 17, kText});
             }
         }
     }
     Put(scene, "Panel_Right", {edge - 1.5, 0}, 100);
-    const char* kinds[] = {"Hair", "Head", "Face", "Neck", "Body", "Tshirt", "Dress", "BodyDress", "Pants", "Foot"};
+    const char* kinds[] = {"Hair",   "Head",  "Face",      "Neck",  "Body",
+                           "Tshirt", "Dress", "BodyDress", "Pants", "Foot"};
     for (int i = 0; i < 10; ++i)
-        Put(scene, fmt::format("Button_Kind_{}", kinds[i]), {edge - 2.15 + 1.3 * (i % 2), 3.4 - 1.45 * (i / 2)}, 101);
+        Put(scene, fmt::format("Button_Kind_{}", kinds[i]),
+            {edge - 2.15 + 1.3 * (i % 2), 3.4 - 1.45 * (i / 2)}, 101);
     Put(scene, "Button_Menu", {-edge + 3.7, 4.2}, 110);
     Put(scene, "Bar_Timer_Frame", {-0.9, 4.35}, 110, 0.9);
     Put(scene, "Bar_Timer_Fill", {-0.9 + 0.45 * 0.9, 4.35}, 111, 0.9);
@@ -249,10 +259,18 @@ void SpriteSheet::PreviewEffects(Scene& scene) const {
     Put(scene, "Bonus_Butterfly", {4.6, 2.8}, 50);
     Put(scene, "Bonus_Flower", {-4.2, -1.8}, 50);
     Put(scene, "Bonus_Candy", {5.4, -1.2}, 50);
-    const SDL_Color colours[] = {{255, 210, 63, 255}, {255, 112, 166, 255}, {76, 201, 240, 255}, {123, 211, 137, 255},
+    const SDL_Color colours[] = {{255, 210, 63, 255},
+                                 {255, 112, 166, 255},
+                                 {76, 201, 240, 255},
+                                 {123, 211, 137, 255},
                                  {255, 159, 28, 255}};
-    const char* bits[] = {"Particle_Confetti_Strip", "Particle_Confetti_Circle", "Particle_Confetti_Triangle",
-                          "Particle_Confetti_Ribbon", "Particle_Star", "Particle_Heart", "Particle_Sparkle"};
+    const char* bits[] = {"Particle_Confetti_Strip",
+                          "Particle_Confetti_Circle",
+                          "Particle_Confetti_Triangle",
+                          "Particle_Confetti_Ribbon",
+                          "Particle_Star",
+                          "Particle_Heart",
+                          "Particle_Sparkle"};
     const Vec2 burst{-5.2, 2.2};
     Put(scene, "Particle_SoftCircle", burst, 40, 3.0, {255, 240, 180, 255});
     for (int i = 0; i < 21; ++i) {
@@ -297,7 +315,8 @@ void SpriteSheet::PreviewMatch3(Scene& scene) const {
             Put(scene, "Cell", at, 11);
             const int layers = (r >= 4 && c >= 1 && c <= 5) ? (r == 6 ? 2 : 1) : 0;
             if (layers) Put(scene, fmt::format("Jelly_{}", layers), at, 12);
-            std::string piece = fmt::format("Piece_{}", colours[(r * 4 + c * 5 + (r * c) % 3 + (c / 2) * 2) % 6]);
+            std::string piece =
+                fmt::format("Piece_{}", colours[(r * 4 + c * 5 + (r * c) % 3 + (c / 2) * 2) % 6]);
             if (r == 2 && c == 1) piece += "_Horizontal";
             if (r == 5 && c == 4) piece += "_Vertical";
             if (r == 1 && c == 5) piece = "Piece_Universal";
