@@ -59,7 +59,7 @@ TEST_P(Sheets, CommittedSheetIsWhatTheToolDraws) {
 INSTANTIATE_TEST_SUITE_P(Art, Sheets,
                          ::testing::Values("outfits_Character1", "outfits_Character2", "outfits_Character3",
                                            "items_Character1", "items_Character2", "items_Character3",
-                                           "slots", "backgrounds", "ui", "effects", "map"));
+                                           "slots", "backgrounds", "ui", "effects", "map", "match3"));
 
 }  // namespace
 }  // namespace art::testing
