@@ -9,12 +9,16 @@
 
 namespace art {
 
-Drawing ItemPicture(const ArtData& data, const std::string& itemName) {
+ItemArt WornItem(const ArtData& data, const std::string& itemName) {
     const auto [character, item] = data.FindItem(itemName);
     if (!item) throw DataError(fmt::format("no item \"{}\"", itemName));
     const Cut* cut = CutLibrary::Standard().Find(item->kind, item->cut);
     const Look look(item->main, item->second, item->detail, item->pattern, item->variant, false);
-    const ItemArt art = (*cut)(Body(character->shape), look);
+    return (*cut)(Body(character->shape), look);
+}
+
+Drawing ItemPicture(const ArtData& data, const std::string& itemName) {
+    const ItemArt art = WornItem(data, itemName);
     Drawing whole = art.back;
     whole.Append(art.front);
     return whole;

@@ -84,7 +84,7 @@ polygon::Points Disc(Vec2 centre, double radius) {
 
 // A character's head and shoulders in its chosen items, on a light disc with an ink ring.
 Drawing Portrait(const SpriteContext& context, const std::string& name, const std::vector<std::string>& items,
-                 Vec2 at, double radius, Colour backdrop) {
+                 Vec2 at, double radius, Colour backdrop, double zoom = 1) {
     const CharacterData* character = nullptr;
     for (const CharacterData& c : context.data.characters) {
         if (c.name == name) character = &c;
@@ -101,17 +101,17 @@ Drawing Portrait(const SpriteContext& context, const std::string& name, const st
         if (!item || owner != character)
             throw DataError(fmt::format("{} has no item \"{}\"", name, itemName));
         const KindData& kind = *context.data.FindKind(item->kind);
-        // The item's front and back drawn together: the back's order matters only behind the body.
-        Drawing picture = ItemPicture(context.data, itemName);
-        layers.push_back(
-            {kind.backOrder ? std::min(kind.order, *kind.backOrder) : kind.order, std::move(picture)});
+        ItemArt worn = WornItem(context.data, itemName);
+        layers.push_back({kind.order, std::move(worn.front)});
+        if (!worn.back.empty()) layers.push_back({kind.backOrder.value_or(kind.order), std::move(worn.back)});
     }
     std::stable_sort(layers.begin(), layers.end(),
                      [](const Layer& a, const Layer& b) { return a.order < b.order; });
     Drawing figure;
     for (const Layer& l : layers)
         figure.Append(l.drawing);
-    const double scale = radius * 0.6 / character->shape.headRadiusY;
+    // At zoom 1 the face fills most of the disc; less shows more of the hair round it.
+    const double scale = radius * 0.6 * zoom / character->shape.headRadiusY;
     const Vec2 head = body.HeadCentre();
     const Drawing placed = figure.Transformed(scale, at + Vec2{0, -radius * 0.12} - head * scale);
     Drawing d;
@@ -124,7 +124,7 @@ Drawing Portrait(const SpriteContext& context, const std::string& name, const st
 void PortraitElement(Drawing& d, const Element& e, const SpriteContext& context) {
     d.Append(Portrait(context, e.Text("character"),
                       e.Has("items") ? e.Texts("items") : std::vector<std::string>{}, e.At("at", {}),
-                      e.Number("radius"), e.Paint("backdrop", {226, 246, 255, 1})));
+                      e.Number("radius"), e.Paint("backdrop", {226, 246, 255, 1}), e.Number("zoom", 1)));
 }
 
 // A character's play button on the map: the character's face on a raised square of its colour with
