@@ -307,11 +307,4 @@ void Glyphs::Add(Drawing& d, const std::string& name, ui::Place place, Colour ma
     it->second(d, place, {main, accent});
 }
 
-std::vector<std::string> Glyphs::Names() {
-    std::vector<std::string> names;
-    for (const auto& [name, painter] : Painters())
-        names.push_back(name);
-    return names;
-}
-
 }  // namespace art

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "Drawing.h"
 #include "UiShapes.h"
@@ -15,7 +14,6 @@ class Glyphs {
   public:
     // Throws DataError for an unknown glyph name.
     static void Add(Drawing& d, const std::string& name, ui::Place place, Colour main, Colour accent);
-    static std::vector<std::string> Names();
 };
 
 }  // namespace art

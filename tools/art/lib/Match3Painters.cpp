@@ -171,19 +171,9 @@ void BoardFrame(Drawing& d, const Element& e, const SpriteContext&) {
     d.Add(Shape::Line(
         motif::RoundedRect({0, 0.02}, opening.x + 2 * kMiddle, opening.y + 2 * kMiddle + 0.06, 0.3),
         Lighter(colour, 0.4), 0.05));
-    const auto points = path.Flattened(12);
-    double walked = 0;
-    constexpr double kStep = 0.7;
     const Colour light = e.Paint("lights", kWhite);
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const Vec2 a = points[i];
-        const Vec2 b = points[(i + 1) % points.size()];
-        const double length = (b - a).Length();
-        for (double t = std::fmod(kStep - std::fmod(walked, kStep), kStep); t < length; t += kStep)
-            d.Add(Inked(Outline::Circle(Lerp(a, b, t / length), 0.05), light, false,
-                        style::kDetailInkWidth * 0.6));
-        walked += length;
-    }
+    for (Vec2 p : ui::PointsAlong(path, 0.7))
+        d.Add(Inked(Outline::Circle(p, 0.05), light, false, style::kDetailInkWidth * 0.6));
 }
 
 }  // namespace

@@ -102,19 +102,9 @@ void Panel(Drawing& d, const Element& e, const SpriteContext&) {
     // Stitches along the middle of the band.
     const Box seam = outer.Grown(-border / 2);
     const Outline path = motif::RoundedRect(seam.Centre(), seam.Width(), seam.Height(), round - border / 2);
-    const auto points = path.Flattened(12);
-    double walked = 0;
-    constexpr double kStep = 0.2;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const Vec2 a = points[i];
-        const Vec2 b = points[(i + 1) % points.size()];
-        const double length = (b - a).Length();
-        for (double t = std::fmod(kStep - std::fmod(walked, kStep), kStep); t < length; t += kStep) {
-            const Vec2 p = Lerp(a, b, t / length);
-            if (f.Grown(-0.06).Contains(Box::FromCorners(p, p)))
-                d.Add(ui::Flat(Outline::Circle(p, 0.028), Lighter(colour, 0.6)));
-        }
-        walked += length;
+    for (Vec2 p : ui::PointsAlong(path, 0.2)) {
+        if (f.Grown(-0.06).Contains(Box::FromCorners(p, p)))
+            d.Add(ui::Flat(Outline::Circle(p, 0.028), Lighter(colour, 0.6)));
     }
 }
 

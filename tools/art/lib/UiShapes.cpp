@@ -66,6 +66,21 @@ Outline Turned(const Outline& outline, Vec2 pivot, double degrees) {
     });
 }
 
+std::vector<Vec2> PointsAlong(const Outline& outline, double step) {
+    std::vector<Vec2> found;
+    const auto corners = outline.Flattened(12);
+    double walked = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i];
+        const Vec2 b = corners[(i + 1) % corners.size()];
+        const double length = (b - a).Length();
+        for (double t = std::fmod(step - std::fmod(walked, step), step); t < length; t += step)
+            found.push_back(Lerp(a, b, t / length));
+        walked += length;
+    }
+    return found;
+}
+
 Outline Capsule(Vec2 a, Vec2 b, double r) {
     const Vec2 along = (b - a).Normalised();
     const Vec2 across = along.Perpendicular() * r;

@@ -59,6 +59,8 @@ Paint VerticalGradient(const Box& box, Colour top, Colour bottom);
 Shape Glow(Vec2 centre, double radius, Colour colour, double opacity = 0.6);
 // An outline turned by `degrees` about `pivot`.
 Outline Turned(const Outline& outline, Vec2 pivot, double degrees);
+// Points every `step` along a closed outline, from its first corner on: stitches, lights.
+std::vector<Vec2> PointsAlong(const Outline& outline, double step);
 // A capsule from `a` to `b` (the centres of its round ends) with half-width `r`.
 Outline Capsule(Vec2 a, Vec2 b, double r);
 

@@ -14,22 +14,7 @@ namespace art::sheet {
 
 namespace {
 
-constexpr SDL_Color kPaper{246, 241, 236, 255};
-constexpr SDL_Color kCellColour{255, 255, 255, 255};
-constexpr SDL_Color kText{74, 44, 64, 255};
 constexpr SDL_Color kSampleTint{120, 200, 255, 255};
-
-void FillRect(SDL_Surface* s, int x, int y, int w, int h, SDL_Color c) {
-    SDL_Rect r{x, y, w, h};
-    SDL_FillRect(s, &r, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
-}
-
-void FrameRect(SDL_Surface* s, int x, int y, int w, int h, SDL_Color c, int t = 2) {
-    FillRect(s, x, y, w, t, c);
-    FillRect(s, x, y + h - t, w, t, c);
-    FillRect(s, x, y, t, h, c);
-    FillRect(s, x + w - t, y, t, h, c);
-}
 
 // The world box a sprite covers when its pivot sits at `at`.
 Box SpriteBox(const SpriteRef& s, Vec2 at, double unitsPerPixel = 0.01) {

@@ -12,11 +12,8 @@ namespace art::sheet {
 
 namespace {
 
-constexpr SDL_Color kPaper{246, 241, 236, 255};
-constexpr SDL_Color kCellColour{255, 255, 255, 255};
 constexpr SDL_Color kDarkCell{74, 44, 64, 255};
 constexpr SDL_Color kCanvasLine{214, 206, 214, 255};
-constexpr SDL_Color kText{74, 44, 64, 255};
 constexpr SDL_Color kNoTint{255, 255, 255, 255};
 constexpr SDL_Color kSampleTints[] = {{255, 210, 63, 255}, {255, 112, 166, 255}, {76, 201, 240, 255}};
 constexpr int kSheetWidth = 2000;
@@ -24,18 +21,6 @@ constexpr int kMargin = 20;
 // The preview is the game's screen at 1280 x 720: 72 pixels per world unit.
 constexpr int kPreviewWidth = 1280;
 constexpr double kScreenWidth = 10.0 * 16.0 / 9.0;
-
-void FillRect(SDL_Surface* s, int x, int y, int w, int h, SDL_Color c) {
-    SDL_Rect r{x, y, w, h};
-    SDL_FillRect(s, &r, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
-}
-
-void FrameRect(SDL_Surface* s, int x, int y, int w, int h, SDL_Color c) {
-    FillRect(s, x, y, w, 1, c);
-    FillRect(s, x, y + h - 1, w, 1, c);
-    FillRect(s, x, y, 1, h, c);
-    FillRect(s, x + w - 1, y, 1, h, c);
-}
 
 std::string Title(const std::string& sheet) {
     static const std::map<std::string, std::string> titles{
@@ -127,7 +112,7 @@ SurfacePtr SpriteSheet::Draw(const std::string& sheet, std::vector<std::string>&
         const int sh = static_cast<int>(std::lround(c.sprite->height * c.scale));
         const int sx = c.x + (c.w - sw) / 2;
         const int sy = c.y + 8;
-        FrameRect(canvas.get(), sx - 1, sy - 1, sw + 2, sh + 2, kCanvasLine);
+        FrameRect(canvas.get(), sx - 1, sy - 1, sw + 2, sh + 2, kCanvasLine, 1);
         // The stage's scale is pixels per world unit; sprites are 100 pixels per unit.
         Stage stage(canvas.get(), {sx + c.sprite->pivot.x * sw, sy + (1 - c.sprite->pivot.y) * sh},
                     c.scale * 100, resources_);
