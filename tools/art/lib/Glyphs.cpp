@@ -23,7 +23,6 @@ constexpr Colour kSky{76, 201, 240, 1};
 constexpr Colour kLeaf{123, 211, 137, 1};
 constexpr Colour kSunny{255, 210, 63, 1};
 constexpr Colour kSand{242, 212, 155, 1};
-constexpr Colour kCharcoal{74, 78, 105, 1};
 constexpr Colour kCream{255, 243, 214, 1};
 constexpr Colour kSilver{207, 216, 227, 1};
 
