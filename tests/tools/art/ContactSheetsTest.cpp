@@ -7,6 +7,7 @@
 
 #include "ArtFixture.h"
 #include "ContactSheets.h"
+#include "support/CaseName.h"
 
 namespace art::testing {
 namespace {
@@ -59,7 +60,8 @@ TEST_P(Sheets, CommittedSheetIsWhatTheToolDraws) {
 INSTANTIATE_TEST_SUITE_P(Art, Sheets,
                          ::testing::Values("outfits_Character1", "outfits_Character2", "outfits_Character3",
                                            "items_Character1", "items_Character2", "items_Character3",
-                                           "slots", "backgrounds", "ui", "effects", "map", "match3"));
+                                           "slots", "backgrounds", "ui", "effects", "map", "match3"),
+                         [](const auto& p) { return platform::testing::CaseName(p.index, p.param); });
 
 }  // namespace
 }  // namespace art::testing
