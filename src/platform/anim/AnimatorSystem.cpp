@@ -5,12 +5,10 @@
 namespace platform {
 
 AnimatorSystem::AnimatorSystem(World& world) : world_(world) {
-    hook_ = world_.AddPhaseHook(FramePhase::Tweens, [this] { Advance(); });
+    step_ = world_.frameSteps().advanceAnimators.Fill([this] { Advance(); });
 }
 
-AnimatorSystem::~AnimatorSystem() {
-    world_.RemovePhaseHook(hook_);
-}
+AnimatorSystem::~AnimatorSystem() {}
 
 void AnimatorSystem::Add(Animator& animator) {
     if (animator.systemSlot_ >= 0) return;

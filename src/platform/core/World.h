@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/FramePhase.h"
+#include "platform/core/FrameSteps.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Input.h"
 #include "platform/core/Lifecycle.h"
@@ -119,9 +119,8 @@ class World {
     void Step();
     void Step(float deltaTime);
 
-    // Engine services hook into the frame at fixed places; the returned id removes the hook.
-    int AddPhaseHook(FramePhase phase, std::function<void()> hook);
-    void RemovePhaseHook(int id);
+    // The steps of the frame that modules fill (see RunFrame for where each one runs).
+    FrameSteps& frameSteps() { return steps_; }
 
     // Engine modules, one of each class. A module is destroyed after the scene, so components may
     // still use it in their OnDestroy.
@@ -146,21 +145,15 @@ class World {
         return *s;
     }
 
-    // Runs when the world shuts down, before its scene is destroyed (saving stored state, say).
-    void AddShutdownHook(std::function<void()> hook) { shutdownHooks_.push_back(std::move(hook)); }
+    // Runs when the world shuts down, before its scene is destroyed (saving stored state, say),
+    // for as long as the binding is kept.
+    [[nodiscard]] HookBinding AddShutdownHook(std::function<void()> hook);
 
   private:
     friend class Camera;
     friend class Transform;
-    struct PhaseHook {
-        int id;
-        FramePhase phase;
-        std::function<void()> run;
-    };
-
     [[noreturn]] static void MissingService(const char* typeName);
     void RunFrame();
-    void RunPhase(FramePhase phase);
     void DestroyScene(Scene& scene);
 
     // The worlds that exist, oldest first, linked through themselves.
@@ -180,9 +173,8 @@ class World {
     TimedCalls timedCalls_{time_, handles_};
     Lifecycle lifecycle_{*this};
     PointerEvents pointer_;
-    std::vector<PhaseHook> hooks_;
-    std::vector<std::function<void()>> shutdownHooks_;
-    int nextHookId_ = 1;
+    FrameSteps steps_;
+    std::vector<std::unique_ptr<Hook>> shutdownHooks_;
     std::uint64_t transformChanges_ = 0;
     std::vector<Camera*> cameras_;
     std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;

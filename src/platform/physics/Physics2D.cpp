@@ -164,7 +164,7 @@ struct Physics2D::Impl final : public b2ContactListener {
     std::uint64_t nextOrder = 1;
     std::uint64_t syncedAt = 0;
     bool structureChanged = true;
-    int hook = 0;
+    HookBinding step;
 
     static Slot& SlotOf(b2Fixture* f) { return *reinterpret_cast<Slot*>(f->GetUserData().pointer); }
 
@@ -599,8 +599,8 @@ struct Physics2D::Impl final : public b2ContactListener {
 
 Physics2D::Physics2D(World& world, Physics2DSettings settings)
     : impl_(std::make_unique<Impl>(world, settings)) {
-    impl_->hook =
-        world.AddPhaseHook(FramePhase::Physics, [this, &world] { Simulate(world.time().deltaTime()); });
+    impl_->step =
+        world.frameSteps().simulatePhysics.Fill([this, &world] { Simulate(world.time().deltaTime()); });
     world.pointerEvents().SetPicker([this](Vector2 point) -> SceneObject* {
         Collider2D* c = OverlapPoint(point);
         return c != nullptr ? &c->sceneObject() : nullptr;
@@ -619,7 +619,6 @@ Physics2D::Physics2D(World& world, Physics2DSettings settings)
 }
 
 Physics2D::~Physics2D() {
-    impl_->world.RemovePhaseHook(impl_->hook);
     impl_->world.pointerEvents().SetPicker({});
 }
 

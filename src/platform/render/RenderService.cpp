@@ -93,7 +93,8 @@ struct RenderService::Impl {
     std::int64_t frame = 0;
     std::shared_ptr<const Font> font;
     bool fontTried = false;
-    std::vector<int> hooks;
+    HookBinding pollStep;
+    HookBinding drawStep;
 
     void Open();
     void OpenSurface(int width, int height);
@@ -242,16 +243,13 @@ RenderService::RenderService(World& world, RenderSettings settings)
             {".ttf", ".otf"},
             [](const std::filesystem::path& file, const std::string&) { return Font::FromFile(file); });
     }
-    impl_->hooks.push_back(world.AddPhaseHook(FramePhase::ReadInput, [this] {
+    impl_->pollStep = world.frameSteps().pollWindow.Fill([this] {
         if (!impl_->headless) impl_->PumpEvents(*this);
-    }));
-    impl_->hooks.push_back(world.AddPhaseHook(FramePhase::Draw, [this] { DrawFrame(true); }));
+    });
+    impl_->drawStep = world.frameSteps().draw.Fill([this] { DrawFrame(true); });
 }
 
-RenderService::~RenderService() {
-    for (int id : impl_->hooks)
-        impl_->world.RemovePhaseHook(id);
-}
+RenderService::~RenderService() = default;
 
 bool RenderService::headless() const {
     return impl_->headless;

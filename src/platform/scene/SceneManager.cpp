@@ -75,11 +75,10 @@ SceneManager::SceneManager(World& world, Resources& resources, std::filesystem::
                                             return LoadTemplate(file, path);
                                         },
                                         {.reportsOwnErrors = true});
-    hookId_ = world_.AddPhaseHook(FramePhase::BeginFrame, [this] { AtFrameBoundary(); });
+    step_ = world_.frameSteps().switchScene.Fill([this] { AtFrameBoundary(); });
 }
 
 SceneManager::~SceneManager() {
-    world_.RemovePhaseHook(hookId_);
     resources_.RemoveLoader<Template>();
     // Reading threads still at work are waited for as their operations go.
     background_.clear();
