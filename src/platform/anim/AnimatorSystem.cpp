@@ -1,4 +1,4 @@
-#include "platform/anim/AnimatorSystem.h"
+#include "AnimatorSystem.h"
 
 #include "platform/anim/Animator.h"
 

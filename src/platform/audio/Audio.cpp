@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "SilentAudioBackend.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/MixerAudioBackend.h"
-#include "platform/audio/SilentAudioBackend.h"
 #include "platform/storage/Resources.h"
 
 namespace platform {

@@ -21,8 +21,9 @@ struct FrameSteps {
 
     template <class F>
     void ForEach(F visit) {
-        for (Hook* h : {&switchScene, &retireSounds, &pollWindow, &playInputScript, &simulatePhysics, &uiEvents,
-                        &advanceTweens, &advanceAnimators, &advanceParticles, &draw, &savePreferences})
+        for (Hook* h :
+             {&switchScene, &retireSounds, &pollWindow, &playInputScript, &simulatePhysics, &uiEvents,
+              &advanceTweens, &advanceAnimators, &advanceParticles, &draw, &savePreferences})
             visit(*h);
     }
 };

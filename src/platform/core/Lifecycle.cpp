@@ -1,4 +1,4 @@
-#include "platform/core/Lifecycle.h"
+#include "Lifecycle.h"
 
 #include <algorithm>
 

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Lifecycle.h"
+#include "RoutineScheduler.h"
+#include "TimedCalls.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Cloner.h"
@@ -12,7 +15,11 @@
 namespace platform {
 
 World::World(WorldSettings settings)
-    : random_(settings.seedFromClock ? Random::SeedFromClock() : settings.seed), screen_(settings.screen) {
+    : random_(settings.seedFromClock ? Random::SeedFromClock() : settings.seed),
+      screen_(settings.screen),
+      routines_(std::make_unique<RoutineScheduler>(time_, handles_)),
+      timedCalls_(std::make_unique<TimedCalls>(time_, handles_)),
+      lifecycle_(std::make_unique<Lifecycle>(*this)) {
     if (settings.fixedDeltaTime > 0.0f) time_.SetFixedDeltaTime(settings.fixedDeltaTime);
     active_ = std::make_unique<Scene>(*this, settings.firstSceneName, 0);
     active_->live_ = true;
@@ -26,7 +33,7 @@ World::~World() {
     for (const auto& hook : shutdownHooks_)
         hook->Run();
     DestroyScene(*active_);
-    lifecycle_.FlushDestroyed();
+    lifecycle_->FlushDestroyed();
     retired_.clear();
     active_.reset();
     // Modules go in the reverse order of their installation: later ones may use earlier ones.
@@ -53,7 +60,7 @@ std::unique_ptr<Scene> World::NewScene(std::string name, int buildIndex) {
 void World::DestroyScene(Scene& scene) {
     const std::vector<Transform*> roots = scene.roots_;
     for (Transform* root : roots)
-        lifecycle_.DestroyNow(root->sceneObject());
+        lifecycle_->DestroyNow(root->sceneObject());
 }
 
 void World::ReplaceActiveScene(std::unique_ptr<Scene> next) {
@@ -75,7 +82,7 @@ void World::ReplaceActiveScene(std::unique_ptr<Scene> next) {
     // Destroyed objects still point at their old scene until the end of the frame frees them.
     retired_.push_back(std::move(active_));
     active_ = std::move(next);
-    lifecycle_.GoLive(*active_);
+    lifecycle_->GoLive(*active_);
 }
 
 SceneObject& World::CreateObject(std::string name, Transform* parent) {
@@ -96,19 +103,19 @@ SceneObject& World::Instantiate(const SceneObject& original, Vector3 position, Q
 }
 
 void World::Destroy(SceneObject& object, float delaySeconds) {
-    lifecycle_.Destroy(object, delaySeconds);
+    lifecycle_->Destroy(object, delaySeconds);
 }
 
 void World::Destroy(Component& component, float delaySeconds) {
-    lifecycle_.Destroy(component, delaySeconds);
+    lifecycle_->Destroy(component, delaySeconds);
 }
 
 void World::DestroyImmediate(SceneObject& object) {
-    lifecycle_.DestroyNow(object);
+    lifecycle_->DestroyNow(object);
 }
 
 void World::DestroyImmediate(Component& component) {
-    lifecycle_.DestroyNow(component);
+    lifecycle_->DestroyNow(component);
 }
 
 Camera* World::mainCamera() const {
@@ -148,29 +155,29 @@ void World::RunFrame() {
     steps_.playInputScript.Run();
     input_.BeginFrame();
     // Before-first-frame steps of everything enabled since the last frame, before any of them ticks.
-    lifecycle_.RunStarts();
+    lifecycle_->RunStarts();
     // Physics first, so that pointer callbacks and frame ticks see this frame's contacts.
     steps_.simulatePhysics.Run();
     // UI presses and clicks first, so that collider callbacks and ticks can tell whether the UI took a press.
     steps_.uiEvents.Run();
     // Presses, holds and releases on colliders.
     pointer_.Dispatch(*this);
-    lifecycle_.RunUpdates();
+    lifecycle_->RunUpdates();
     // Routines waiting for the next frame, for seconds, or for a condition resume after the ticks,
     // then the timed calls that fell due, earliest first.
-    routines_.ResumeTimed();
-    timedCalls_.RunDue();
+    routines_->ResumeTimed();
+    timedCalls_->RunDue();
     // Tweens move things after the game's own ticks, so late ticks see where they ended up;
     // animators add their motion to where the tweens put things; particles follow both.
     steps_.advanceTweens.Run();
     steps_.advanceAnimators.Run();
     steps_.advanceParticles.Run();
-    lifecycle_.RunLateUpdates();
+    lifecycle_->RunLateUpdates();
     steps_.draw.Run();
     // After drawing: routines waiting for the end of the frame.
-    routines_.ResumeEndOfFrame();
+    routines_->ResumeEndOfFrame();
     // Deferred destroys last: anything earlier in the frame may still expect the objects to exist.
-    lifecycle_.FlushDestroyed();
+    lifecycle_->FlushDestroyed();
     retired_.clear();
     // Stored state is written once the frame's changes are all in.
     steps_.savePreferences.Run();

@@ -13,16 +13,13 @@
 #include "platform/core/FrameSteps.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Input.h"
-#include "platform/core/Lifecycle.h"
 #include "platform/core/Log.h"
 #include "platform/core/PointerEvents.h"
 #include "platform/core/Random.h"
-#include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
-#include "platform/core/TimedCalls.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
@@ -30,6 +27,9 @@ namespace platform {
 
 class Camera;
 class Component;
+class Lifecycle;
+class RoutineScheduler;
+class TimedCalls;
 class Transform;
 
 // An engine module attached to a world: physics, drawing, sound, storage, resources. The core
@@ -70,9 +70,10 @@ class World {
     Random& random() { return random_; }
     Screen& screen() { return screen_; }
     ComponentRegistry& componentTypes() { return registry_; }
-    RoutineScheduler& routines() { return routines_; }
-    TimedCalls& timedCalls() { return timedCalls_; }
-    Lifecycle& lifecycle() { return lifecycle_; }
+    // The engine's own machinery, for the core's classes (their headers are the core's own).
+    RoutineScheduler& routines() { return *routines_; }
+    TimedCalls& timedCalls() { return *timedCalls_; }
+    Lifecycle& lifecycle() { return *lifecycle_; }
     PointerEvents& pointerEvents() { return pointer_; }
     // The slots behind every handle to this world's objects, components, routines and timed calls.
     HandlePool& handles() { return handles_; }
@@ -169,9 +170,9 @@ class World {
     Random random_;
     Screen screen_;
     ComponentRegistry registry_;
-    RoutineScheduler routines_{time_, handles_};
-    TimedCalls timedCalls_{time_, handles_};
-    Lifecycle lifecycle_{*this};
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<TimedCalls> timedCalls_;
+    std::unique_ptr<Lifecycle> lifecycle_;
     PointerEvents pointer_;
     FrameSteps steps_;
     std::vector<std::unique_ptr<Hook>> shutdownHooks_;

@@ -1,4 +1,4 @@
-#include "platform/render/ConvexClipper.h"
+#include "ConvexClipper.h"
 
 #include <cstdint>
 

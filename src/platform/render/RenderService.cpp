@@ -6,21 +6,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GeometryBatch.h"
+#include "RenderTarget.h"
+#include "SpriteRasterCache.h"
+#include "WindowInput.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Transform.h"
 #include "platform/render/DrawContext.h"
 #include "platform/render/DrawSource.h"
 #include "platform/render/Font.h"
-#include "platform/render/GeometryBatch.h"
 #include "platform/render/GlyphCache.h"
-#include "platform/render/RenderTarget.h"
 #include "platform/render/SpriteImporter.h"
 #include "platform/render/SpriteMask.h"
-#include "platform/render/SpriteRasterCache.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/TextureAtlas.h"
-#include "platform/render/WindowInput.h"
 #include "platform/storage/Resources.h"
 
 namespace platform {

@@ -8,8 +8,8 @@
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneDocument.h"
 #include "platform/scene/SceneWriter.h"
-#include "platform/scene/Template.h"
 #include "platform/storage/Resources.h"
+#include "platform/storage/Template.h"
 
 namespace platform {
 namespace {

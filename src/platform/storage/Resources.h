@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/core/World.h"
-#include "platform/scene/Template.h"
+#include "platform/storage/Template.h"
 
 namespace platform {
 
