@@ -189,7 +189,7 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     active_->VisitObjects(includeInactive, [&](SceneObject& o) {
         for (const auto& c : o.components()) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         }
         return true;
     });

@@ -166,7 +166,10 @@ struct Physics2D::Impl final : public b2ContactListener {
     bool structureChanged = true;
     HookBinding step;
 
-    static Slot& SlotOf(b2Fixture* f) { return *reinterpret_cast<Slot*>(f->GetUserData().pointer); }
+    // Box2D keeps a fixture's user data as an integer; ours is the address of its slot.
+    static Slot& SlotOf(b2Fixture* f) {
+        return *reinterpret_cast<Slot*>(f->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+    }
 
     Slot* Find(const Collider2D& c) const {
         auto it = slots.find(&c);
@@ -508,6 +511,7 @@ struct Physics2D::Impl final : public b2ContactListener {
         const bool moving = direction.sqrMagnitude() > 1e-12f && distance > 0.0f;
         const Vector2 d = direction.normalized();
         std::vector<RaycastHit2D> hits;
+        hits.reserve(inside.size());
         for (Slot* s : inside)
             hits.push_back({s->collider, origin, moving ? -d : Vector2::zero(), 0.0f});
         if (!moving) return hits;
