@@ -78,6 +78,9 @@ class RenderService final : public WorldService {
     // A text's size in pixels, rounded so that nearby sizes share glyphs.
     static int QuantiseTextSize(float pixels);
 
+    // Whether there is a display to open a window on; false, with the reason, when there is none.
+    static bool DisplayAvailable(std::string& why);
+
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

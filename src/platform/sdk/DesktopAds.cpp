@@ -139,7 +139,7 @@ struct DesktopAds::Impl {
     bool pressOnClose = false;
     bool pressOnBanner = false;
     bool closeRequested = false;
-    int hook = 0;
+    HookBinding step;
 
     float LoadDelay() const { return self.mode() == DesktopAdsMode::Slow ? kSlowLoadSeconds : kLoadSeconds; }
     void Later(double delay, std::function<void()> run) {
@@ -381,9 +381,7 @@ void DesktopAds::Impl::Draw(DrawContext& context) {
 
 DesktopAds::DesktopAds(World& world, DesktopAdsMode mode)
     : impl_(std::make_shared<Impl>(world, *this)), mode_(mode) {
-    // Completions and timers run where the phone's SDK callbacks would first arrive: before the
-    // frame's input, so that a card shown or closed now takes or frees this frame's presses.
-    impl_->hook = world.AddPhaseHook(FramePhase::ReadInput, [impl = impl_.get()] { impl->Advance(); });
+    impl_->step = world.frameSteps().advanceAds.Fill([impl = impl_.get()] { impl->Advance(); });
     world.input().SetPointerFilter(
         [impl = impl_.get()](PointerAction action, Vector2 pixels) { return impl->Filter(action, pixels); });
     if (auto* render = world.TryGetService<RenderService>()) render->AddDrawSource(*this);
@@ -394,7 +392,7 @@ DesktopAds::~DesktopAds() {
     // What never came to pass goes with the stand-in; advertisements still held elsewhere go dead.
     impl_->pending.clear();
     impl_->showing.reset();
-    world.RemovePhaseHook(impl_->hook);
+    impl_->step.Reset();
     world.input().SetPointerFilter(nullptr);
     if (auto* render = world.TryGetService<RenderService>()) render->RemoveDrawSource(*this);
 }
