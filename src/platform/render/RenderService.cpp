@@ -250,10 +250,6 @@ RenderService::RenderService(World& world, RenderSettings settings)
 
 RenderService::~RenderService() = default;
 
-bool RenderService::DisplayAvailable(std::string& why) {
-    return RenderTarget::DisplayAvailable(why);
-}
-
 bool RenderService::headless() const {
     return impl_->headless;
 }
@@ -294,6 +290,10 @@ std::shared_ptr<const Font> RenderService::defaultFont() {
         }
     }
     return impl_->font;
+}
+
+bool RenderService::DisplayAvailable(std::string& why) {
+    return RenderTarget::DisplayAvailable(why);
 }
 
 int RenderService::QuantiseTextSize(float pixels) {
