@@ -24,7 +24,23 @@ void GameOperations::Update() {
     GameManager* gm = GameManager::instance.Get();
     if (gm == nullptr || !gm->isBusy || CycleHasPendingWork()) return;
     world().log().Info("The board had nothing left to do while locked; it is scanned again");
-    CheckBoardState();
+    // Cells whose pieces went missing close up and refill before the scan.
+    RemoveBrustItems();
+    if (AnyColumnShort()) {
+        AddMissingItems();
+    } else {
+        CheckBoardState();
+    }
+}
+
+bool GameOperations::AnyColumnShort() const {
+    const ColumnManager* board = ColumnManager::instance.Get();
+    if (board == nullptr) return false;
+    for (const auto& column : board->gameColumns) {
+        if (column && static_cast<int>(column->playingObjectsScriptList.size()) < column->numberOfRows)
+            return true;
+    }
+    return false;
 }
 
 bool GameOperations::CycleHasPendingWork() const {

@@ -59,6 +59,7 @@ class GameOperations : public platform::ComponentClass<GameOperations, platform:
   private:
     void LinkAllColumns();
     bool ColumnsStillFilling() const;
+    bool AnyColumnShort() const;
     bool Reshuffle();
 };
 

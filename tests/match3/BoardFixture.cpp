@@ -1,5 +1,6 @@
 #include "BoardFixture.h"
 
+#include <fstream>
 #include <sstream>
 
 #include "Game.h"
@@ -7,6 +8,7 @@
 #include "match3/SwapTwoObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/storage/Resources.h"
 
 namespace game::testing {
@@ -42,15 +44,38 @@ match3content::LevelRow TestLevel(std::vector<std::string> cells, std::string co
     return row;
 }
 
-Board::Board(TestWorld& world, const match3content::LevelRow& level,
-             const std::function<void(platform::Scene&)>& beforeLive)
-    : t(world) {
+void SaveLevelScene(TestWorld& t, const match3content::LevelRow& level) {
+    RegisterGameComponents(t->componentTypes());
+    const auto resources = t.assetsDir() / "Resources";
+    if (!std::filesystem::exists(resources))
+        std::filesystem::create_directory_symlink(std::filesystem::path(DRESSUP_ASSETS_DIR) / "Resources",
+                                                  resources);
+    std::filesystem::create_directories(t.assetsDir() / "Scenes");
+    std::ofstream(t.assetsDir() / "Scenes" / "BuildList.json") << "{\"scenes\": [\"" << level.scene << "\"]}";
+    auto scene = match3content::BuildLevelScene(t.world(), Match3Tables(), level, {false});
+    ASSERT_TRUE(t->GetService<platform::SceneManager>().SaveScene(*scene, level.scene));
+}
+
+void Board::PrepareWorld() {
     RegisterGameComponents(t->componentTypes());
     GameOperations::reloadsInARow = 0;
     GameOperations::reloadedScene.clear();
+    // The test's camera stays through scene changes and forwards the pointer to the pieces.
     platform::SceneObject& camera = t.camera().sceneObject();
     camera.SetSurvivesSceneChanges(true);
     if (camera.GetComponent<MainCameraScript>() == nullptr) camera.AddComponent<MainCameraScript>();
+}
+
+Board::Board(TestWorld& world, const std::string& sceneName) : t(world) {
+    PrepareWorld();
+    t->GetService<platform::SceneManager>().LoadScene(sceneName);
+    EXPECT_TRUE(Settle());
+}
+
+Board::Board(TestWorld& world, const match3content::LevelRow& level,
+             const std::function<void(platform::Scene&)>& beforeLive)
+    : t(world) {
+    PrepareWorld();
     auto scene = match3content::BuildLevelScene(t.world(), Match3Tables(), level, {false});
     if (beforeLive) beforeLive(*scene);
     t->ReplaceActiveScene(std::move(scene));

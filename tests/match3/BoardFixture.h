@@ -18,6 +18,7 @@
 namespace game::testing {
 
 using platform::testing::TestWorld;
+using platform::testing::TestWorldOptions;
 
 // The board's tables as the game's scenes are built from them.
 const match3content::Match3Data& Match3Tables();
@@ -25,6 +26,10 @@ const match3content::Match3Data& Match3Tables();
 // A level row for a test board: its cells (and jelly) top row first, as seen on screen.
 match3content::LevelRow TestLevel(std::vector<std::string> cells, std::string colours = "ABCDEF",
                                   std::vector<std::string> jelly = {});
+
+// Writes a level as a scene file (and the only entry of the build list) into a test world made
+// with fresh assets, which share the game's resource folder.
+void SaveLevelScene(TestWorld& t, const match3content::LevelRow& level);
 
 // A match-3 board built from a level row into a test world, the way the level scenes are built,
 // and helpers to set pieces and play swaps. Cells are named by (column, row) with column 0 the
@@ -34,6 +39,8 @@ class Board {
     // `beforeLive` may change the scene before it takes over, as a scene file could.
     Board(TestWorld& t, const match3content::LevelRow& level,
           const std::function<void(platform::Scene&)>& beforeLive = {});
+    // A board loaded from a scene file, so that it can be reloaded as the game does.
+    Board(TestWorld& t, const std::string& sceneName);
 
     TestWorld& t;
     GameManager& gm() const { return *GameManager::instance; }
@@ -43,6 +50,8 @@ class Board {
     PlayingObject* At(int c, int r) const;
     std::string NameAt(int c, int r) const;
     int columnCount() const { return columns().numberOfColumns; }
+    // The board column of the j-th cell from the left on screen, as Paint and Picture count them.
+    int Col(int j) const { return columnCount() - 1 - j; }
     int rowCount() const { return gm().numberOfRows; }
 
     // Steps until the board is free with no cycle step to come; false when that takes too long.
@@ -65,6 +74,9 @@ class Board {
 
     // Every cell holds a live piece, and every piece is linked to the pieces beside it.
     ::testing::AssertionResult FullAndLinked() const;
+
+  private:
+    void PrepareWorld();
 };
 
 }  // namespace game::testing
