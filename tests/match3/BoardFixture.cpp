@@ -37,7 +37,6 @@ match3content::LevelRow TestLevel(std::vector<std::string> cells, std::string co
                                   std::vector<std::string> jelly) {
     match3content::LevelRow row;
     row.scene = "Match3_Test";
-    row.title = "Test";
     row.colours = std::move(colours);
     row.cells = std::move(cells);
     row.jelly = std::move(jelly);

@@ -71,7 +71,7 @@ TEST(Match3ContentTest, TheBuilderRemakesEveryCommittedFileByteForByte) {
 TEST(Match3ContentTest, TheMatch3ScenesComeAfterTheScenesAlreadyListed) {
     Match3Data data;
     data.levelSelect = "Match3_Levels";
-    data.levels = {LevelRow{"Match3_Level1", "", "", {}, {}}, LevelRow{"Match3_Level2", "", "", {}, {}}};
+    data.levels = {LevelRow{"Match3_Level1", "", {}, {}}, LevelRow{"Match3_Level2", "", {}, {}}};
     EXPECT_THAT(
         BuildListWithMatch3({"Map", "Match3_Levels", "Game_Character1", "Match3_Old"}, data),
         ::testing::ElementsAre("Map", "Game_Character1", "Match3_Levels", "Match3_Level1", "Match3_Level2"));
@@ -85,7 +85,7 @@ TEST(Match3ContentTest, BadTablesAreReportedWithTheLevelAndRow) {
         << R"({"colours": [{"letter": "A", "name": "a", "fill": "#fff", "shape": "circle"}]})";
     std::ofstream(dir / "levels.json") << R"({"board": {"gap": 1, "swappingTime": 0.8, "fallingDuration": 0.5,
         "fallingEase": "OutQuad"}, "levelSelect": "S", "levels": [
-        {"scene": "L", "title": "L", "colours": "AZ", "cells": ["111", "1x"], "jelly": ["000"]}]})";
+        {"scene": "L", "colours": "AZ", "cells": ["111", "1x"], "jelly": ["000"]}]})";
     const LoadedMatch3Data loaded = LoadMatch3Data(dir);
     fs::remove_all(dir);
     EXPECT_FALSE(loaded.data);

@@ -143,8 +143,8 @@ void WriteTemplates(platform::World& world, const Match3Data& data, ContentWrite
     platform::Scene& h = w.holder();
     w.Template(kCellTemplate, FlatDrawing(world, h, "Cell Back", kCellSprite, "Background", 0));
     for (int k = 0; k < 2; ++k) {
-        w.Template(kJellyTemplates[k],
-                   FlatDrawing(world, h, fmt::format("Jelly {}", k + 1), kJellySprite, "Background", 1 + k));
+        w.Template(kJellyTemplates[k], FlatDrawing(world, h, fmt::format("Jelly {}", k + 1), kJellySprites[k],
+                                                   "Background", 1 + k));
     }
     w.Template(kWaveHorizontalTemplate,
                FlatDrawing(world, h, "Horizontal Wave", kWaveHorizontalSprite, "Foreground", 0));
@@ -190,6 +190,20 @@ SceneObject& AddBackButton(platform::World& world, platform::Scene& scene) {
     o.AddComponent<platform::CircleCollider2D>().SetRadius(0.64f);
     Draw(world, o, kBackSprite, "UI", 0);
     return o;
+}
+
+// A row of pieces, one of each colour given, centred on a point: a picture for a title, so that
+// no words need translating.
+void AddColourRow(platform::World& world, platform::Scene& scene, const std::string& colours, Vector3 centre,
+                  float spacing) {
+    SceneObject& row = Make(scene, "Title", nullptr, centre);
+    const auto n = static_cast<float>(colours.size());
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        SceneObject& piece = Make(scene, std::string("Piece ") + colours[i], &row,
+                                  {(static_cast<float>(i) - (n - 1.0f) / 2.0f) * spacing, 0.0f, 0.0f});
+        piece.transform().SetLocalScale({spacing * 0.7f, spacing * 0.7f, 1.0f});
+        Draw(world, piece, PieceSprite(colours[i]), "UI", 0);
+    }
 }
 
 std::shared_ptr<const platform::AudioClip> Clip(platform::World& world, const std::string& name) {
@@ -268,8 +282,7 @@ std::unique_ptr<platform::Scene> BuildLevelScene(platform::World& world, const M
     Make(*scene, "Board", nullptr, {data.board.boardX, top, 0.0f}).AddComponent<game::ColumnManager>();
     AddGameManager(world, *scene, data, level);
     AddSounds(world, *scene);
-    Write(Make(*scene, "Title", nullptr, {-6.0f, 2.6f, 0.0f}), level.title, 0.9f,
-          platform::TextAnchor::MiddleCenter);
+    AddColourRow(world, *scene, level.colours, {-5.7f, 2.6f, 0.0f}, 0.7f);
     Write(Make(*scene, game::GameManager::kScoreTextName, nullptr, {-7.4f, 0.9f, 0.0f}), "Score : 0", 0.6f,
           platform::TextAnchor::MiddleLeft);
     Write(Make(*scene, game::GameManager::kJellyTextName, nullptr, {-7.4f, -0.1f, 0.0f}), "Jelly : 0", 0.6f,
@@ -282,8 +295,10 @@ std::unique_ptr<platform::Scene> BuildLevelSelectScene(platform::World& world, c
                                                        const platform::BuildList& buildList) {
     auto scene = world.NewScene(data.levelSelect);
     AddCamera(*scene, false);
-    Write(Make(*scene, "Title", nullptr, {0.0f, 2.8f, 0.0f}), "Match 3", 1.4f,
-          platform::TextAnchor::MiddleCenter);
+    std::string colours;
+    for (const PieceColour& c : data.colours)
+        colours += c.letter;
+    AddColourRow(world, *scene, colours, {0.0f, 2.8f, 0.0f}, 1.4f);
     const auto n = static_cast<float>(data.levels.size());
     for (std::size_t i = 0; i < data.levels.size(); ++i) {
         const std::string index = std::to_string(buildList.IndexOf(data.levels[i].scene));

@@ -88,7 +88,6 @@ LoadedMatch3Data LoadMatch3Data(const std::filesystem::path& folder) {
         for (const Json& l : levels->at("levels")) {
             LevelRow row;
             row.scene = l.at("scene").get<std::string>();
-            row.title = l.at("title").get<std::string>();
             row.colours = l.at("colours").get<std::string>();
             row.cells = l.at("cells").get<std::vector<std::string>>();
             row.jelly = l.value("jelly", std::vector<std::string>{});

@@ -25,11 +25,10 @@ struct BoardSettings {
     float boardX = 0.0f;
 };
 
-// One level: its scene, its title, the colours in play, and its cells and jelly, top row first,
+// One level: its scene, the colours in play, and its cells and jelly, top row first,
 // each row as seen on screen from left to right.
 struct LevelRow {
     std::string scene;
-    std::string title;
     std::string colours;
     std::vector<std::string> cells;
     std::vector<std::string> jelly;

@@ -133,9 +133,17 @@ std::map<std::string, std::string> DrawShapes(const Match3Data& data) {
     out[kCellSprite] = Svg(100, 100,
                            "  <rect x=\"3\" y=\"3\" width=\"94\" height=\"94\" rx=\"14\" fill=\"#fff3d6\" "
                            "fill-opacity=\"0.8\" stroke=\"#c8a2ff\" stroke-width=\"3\"/>\n");
-    out[kJellySprite] = Svg(100, 100,
-                            "  <rect x=\"6\" y=\"6\" width=\"88\" height=\"88\" rx=\"16\" fill=\"#ff70a6\" "
-                            "fill-opacity=\"0.35\" stroke=\"#ff70a6\" stroke-width=\"4\"/>\n");
+    const std::string jelly =
+        "  <rect x=\"6\" y=\"6\" width=\"88\" height=\"88\" rx=\"16\" fill=\"#ff70a6\" fill-opacity=\"0.35\" "
+        "stroke=\"#ff70a6\" stroke-width=\"4\"/>\n";
+    out[kJellySprites[0]] = Svg(100, 100, jelly);
+    // The second layer lies on the first, darker, with a string of bubbles along its edge.
+    out[kJellySprites[1]] =
+        Svg(100, 100,
+            jelly +
+                "  <g fill=\"#ffffff\" fill-opacity=\"0.8\">\n    <circle cx=\"20\" cy=\"20\" r=\"6\"/>\n"
+                "    <circle cx=\"80\" cy=\"20\" r=\"6\"/>\n    <circle cx=\"20\" cy=\"80\" r=\"6\"/>\n"
+                "    <circle cx=\"80\" cy=\"80\" r=\"6\"/>\n  </g>\n");
     out[kWaveHorizontalSprite] =
         Svg(300, 90,
             "  <rect x=\"0\" y=\"20\" width=\"300\" height=\"50\" rx=\"25\" fill=\"#ffffff\" "

@@ -17,7 +17,7 @@ std::string PieceSprite(char letter);
 std::string LineSprite(char letter, bool horizontal);
 inline constexpr const char* kUniversalSprite = "Match3/Shapes/Universal";
 inline constexpr const char* kCellSprite = "Match3/Shapes/Cell";
-inline constexpr const char* kJellySprite = "Match3/Shapes/Jelly";
+inline constexpr const char* kJellySprites[] = {"Match3/Shapes/Jelly1", "Match3/Shapes/Jelly2"};
 inline constexpr const char* kWaveHorizontalSprite = "Match3/Shapes/WaveHorizontal";
 inline constexpr const char* kWaveVerticalSprite = "Match3/Shapes/WaveVertical";
 inline constexpr const char* kBoltSprite = "Match3/Shapes/Bolt";
