@@ -169,7 +169,9 @@ TEST_F(MatchingTest, AShortDragSelectsThePieceOnlyWhileHeld) {
     PlayingObject* piece = board.At(3, 2);
     const platform::Vector2 at = piece->transform().position().xy();
     t.PointerDownAt(at);
-    t.Step(2);
+    t.Step();
+    EXPECT_TRUE(SoundFxManager::IsPlaying(&SoundFxManager::objectPickSound));
+    t.Step();
     EXPECT_TRUE(piece->isSelected) << "a press reaches the piece more than once";
     EXPECT_EQ(board.ops().item1.Get(), piece);
     t.PointerMoveAt(at + platform::Vector2{0.3f * board.gm().gapBetweenObjects, 0.0f});
@@ -191,8 +193,21 @@ TEST_F(MatchingTest, ADragTowardANeighbourSwapsAndAPressOnABusyBoardIsIgnored) {
     t.Step();
     EXPECT_FALSE(other->isSelected);
     t.PointerUpAt(other->transform().position().xy());
+    // The line bursts with a whop, and the refill falls to the falling sounds.
+    auto* sounds = SoundFxManager::instance.Get();
+    bool whop = false;
+    bool falling = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        t.Step();
+        whop = whop || SoundFxManager::IsPlaying(&SoundFxManager::whopSound);
+        for (const auto& fall : sounds->objectFall)
+            falling = falling || fall->isPlaying();
+    }
+    EXPECT_TRUE(whop);
+    EXPECT_TRUE(falling);
     ASSERT_TRUE(board.Settle());
     EXPECT_GT(board.gm().score, 0);
+    EXPECT_FALSE(sounds->playFallingSound);
 }
 
 // A board on which no line can ever be made, loaded from its scene file.

@@ -86,14 +86,16 @@ TEST_F(SwapTest, TwoLinePiecesClearARowAndAColumn) {
     // Two horizontal pieces: the first turns vertical and clears the column it moves into; the
     // second clears the row it moves into.
     for (const Case& c : {Case{"horizontal and horizontal", {3, 3, "B-"}, {3, 4, "C-"}, 3, 3},
-                          Case{"horizontal and vertical", {3, 3, "B-"}, {4, 3, "C|"}, 3, 3}}) {
+                          Case{"horizontal and vertical", {3, 3, "B-"}, {4, 3, "C|"}, 3, 3},
+                          Case{"vertical and vertical", {3, 3, "B|"}, {4, 3, "C|"}, 3, 3}}) {
         SCOPED_TRACE(c.what);
         Paint({c.first, c.second});
         const Pieces cleared = RowAndColumn(c.clearedJ, c.clearedR);
         PlayingObject* first = Seen(c.first.j, c.first.r);
         Swap(c.first.j, c.first.r, c.second.j, c.second.r);
-        if (c.second.token[1] == '-') {
-            EXPECT_EQ(first->objectType, ObjectType::Vertical);
+        if (c.first.token[1] == c.second.token[1]) {
+            EXPECT_EQ(first->objectType,
+                      c.first.token[1] == '-' ? ObjectType::Vertical : ObjectType::Horizontal);
         }
         EXPECT_TRUE(SettledFull());
         EXPECT_TRUE(AllGone(cleared));
@@ -122,8 +124,10 @@ TEST_F(SwapTest, TheUniversalPieceWithAPlainPieceStrikesThatColourThenBurstsItWi
         } else {
             Swap(3, 4, 3, 3);
         }
+        t.Step();
+        EXPECT_TRUE(SoundFxManager::IsPlaying(&SoundFxManager::electricZapSound));
         // Four strikes 0.05 s apart, and the burst a little over a second after the last.
-        t.StepSeconds(4 * 0.05f + 0.9f);
+        t.StepSeconds(4 * 0.05f + 0.8f);
         for (const auto& p : targets)
             EXPECT_FALSE(p->isDestroyed);
         EXPECT_NE(t->FindObject("Electric Field(Clone)"), nullptr);
@@ -152,8 +156,16 @@ TEST_F(SwapTest, TheUniversalPieceWithALinePieceTurnsThatColourIntoLinePiecesAnd
         } else {
             Swap(3, 4, 3, 3);
         }
-        // After the swap, three conversions 0.2 s apart.
-        t.StepSeconds(board.gm().swappingTime + 3 * 0.2f);
+        // After the swap, three conversions 0.2 s apart, each with a tick.
+        int ticks = 0;
+        bool ticking = false;
+        for (float time = 0.0f; time < board.gm().swappingTime + 3 * 0.2f; time += t.frameSeconds()) {
+            t.Step();
+            const bool now = SoundFxManager::IsPlaying(&SoundFxManager::tickSound);
+            ticks += now && !ticking ? 1 : 0;
+            ticking = now;
+        }
+        EXPECT_EQ(ticks, 3);
         const Pieces converted = Named("Playing Object A(Clone)");
         ASSERT_EQ(converted.size(), 4u);
         for (const auto& p : converted)
