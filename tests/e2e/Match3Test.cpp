@@ -34,6 +34,26 @@ struct Seen {
     std::vector<std::string> scenes;
 };
 
+// Looks at the board every frame from an object that stays through the scene changes.
+class Observer : public platform::ComponentClass<Observer, platform::Behaviour> {
+  public:
+    Seen* seen = nullptr;
+
+    void LateUpdate() override {
+        platform::World& w = world();
+        if (seen->scenes.empty() || seen->scenes.back() != w.activeScene().name())
+            seen->scenes.push_back(w.activeScene().name());
+        if (const GameManager* gm = GameManager::instance.Get())
+            seen->bestScore = std::max(seen->bestScore, gm->score);
+        if (const ColumnManager* board = ColumnManager::instance.Get()) {
+            for (const PlayingObject* p : board->AllPieces())
+                seen->linePiece = seen->linePiece || IsLinePiece(p->objectType);
+        }
+        seen->wave = seen->wave || w.FindObject("Horizontal Wave(Clone)") != nullptr ||
+                     w.FindObject("Vertical Wave(Clone)") != nullptr;
+    }
+};
+
 class Match3Run {
   public:
     explicit Match3Run(const fs::path& script, std::uint64_t seed = kSeed) {
@@ -49,26 +69,17 @@ class Match3Run {
         app = std::make_unique<platform::App>(options);
         InstallGame(app->world());
         app->world().log().AddSink(log);
-        app->world().AddPhaseHook(platform::FramePhase::Persist, [this] { Look(); });
+        app->world().GetService<platform::SceneManager>().AddStartupHook(
+            platform::StartupMoment::AfterFirstScene, [this] {
+                platform::SceneObject& o = app->world().CreateObject("Match3 Observer");
+                o.SetSurvivesSceneChanges(true);
+                o.AddComponent<Observer>().seen = &seen;
+            });
     }
     ~Match3Run() {
         app.reset();
         std::error_code ec;
         fs::remove_all(data, ec);
-    }
-
-    void Look() {
-        platform::World& w = app->world();
-        if (seen.scenes.empty() || seen.scenes.back() != w.activeScene().name())
-            seen.scenes.push_back(w.activeScene().name());
-        if (const GameManager* gm = GameManager::instance.Get())
-            seen.bestScore = std::max(seen.bestScore, gm->score);
-        if (const ColumnManager* board = ColumnManager::instance.Get()) {
-            for (const PlayingObject* p : board->AllPieces())
-                seen.linePiece = seen.linePiece || IsLinePiece(p->objectType);
-        }
-        seen.wave = seen.wave || w.FindObject("Horizontal Wave(Clone)") != nullptr ||
-                    w.FindObject("Vertical Wave(Clone)") != nullptr;
     }
 
     fs::path data;
