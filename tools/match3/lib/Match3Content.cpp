@@ -8,7 +8,7 @@
 #include <set>
 
 #include "Game.h"
-#include "Match3Shapes.h"
+#include "Match3Art.h"
 #include "match3/BackButton.h"
 #include "match3/ColumnManager.h"
 #include "match3/ColumnStructure.h"
@@ -36,6 +36,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/BuildList.h"
@@ -55,7 +56,7 @@ constexpr platform::Color kSky = platform::Color::FromBytes(0xe3, 0xd4, 0xff);
 constexpr const char* kScenePrefix = "Match3_";
 constexpr const char* kSoundFolder = "Sounds/NonLanguage/";
 constexpr Vector3 kUnflat{-90.0f, 0.0f, 0.0f};
-constexpr float kPieceCollider = 1.3f;  // object units: about 0.9 of a cell at the pieces' scale
+constexpr float kLevelButtonScale = 2.0f / 1.4f;
 
 platform::Resources& ResourcesOf(platform::World& world) {
     return world.GetService<platform::Resources>();
@@ -90,24 +91,38 @@ platform::TextMesh& Write(SceneObject& o, const std::string& text, float size, p
     return t;
 }
 
+// The art is drawn for cells 0.7 units apart: this scale fits it to the board's spacing.
+float ArtScale(const Match3Data& data) {
+    return data.board.gap / kArtCell;
+}
+
 // A template whose drawing lies flat under a root that the board turns by 90 degrees about x.
 SceneObject& FlatDrawing(platform::World& world, platform::Scene& holder, const std::string& name,
-                         const std::string& sprite, const std::string& layer, int order) {
+                         const std::string& sprite, float scale, const std::string& layer, int order) {
     SceneObject& root = Make(holder, name);
     SceneObject& image = Make(holder, game::PlayingObject::kImageName, &root);
     image.transform().SetLocalEulerAngles(kUnflat);
+    image.transform().SetLocalScale({scale, scale, 1.0f});
     Draw(world, image, sprite, layer, order);
     return root;
 }
 
-SceneObject& Piece(platform::World& world, platform::Scene& holder, const std::string& name,
-                   game::ObjectType type, const std::string& sprite) {
+// A piece: the board shrinks its root to the pieces' rest scale, so the drawing and the collider
+// are sized against that to fill their cell as the art means them to.
+SceneObject& Piece(platform::World& world, platform::Scene& holder, const Match3Data& data,
+                   const std::string& name, game::ObjectType type, const std::string& sprite) {
+    const float scale = ArtScale(data) / game::PlayingObject::kRestScale;
     SceneObject& root = Make(holder, name);
     root.AddComponent<game::PlayingObject>().objectType = type;
     if (type != game::ObjectType::None) root.AddComponent<game::SpecialPlayingObject>();
     root.AddComponent<game::PlayingObjectTouch>();
-    root.AddComponent<platform::BoxCollider2D>().SetSize({kPieceCollider, kPieceCollider});
-    Draw(world, Make(holder, game::PlayingObject::kImageName, &root), sprite, "Default", 10);
+    const float touch = kArtCell * scale * 0.95f;
+    root.AddComponent<platform::BoxCollider2D>().SetSize({touch, touch});
+    SceneObject& image = Make(holder, game::PlayingObject::kImageName, &root);
+    image.transform().SetLocalScale({scale, scale, 1.0f});
+    // Seen only over the board, so that a refill drops in from behind its top edge.
+    Draw(world, image, sprite, "Default", 10).maskInteraction =
+        platform::SpriteMaskInteraction::VisibleInsideMask;
     return root;
 }
 
@@ -141,32 +156,36 @@ class ContentWriter {
 
 void WriteTemplates(platform::World& world, const Match3Data& data, ContentWriter& w) {
     platform::Scene& h = w.holder();
-    w.Template(kCellTemplate, FlatDrawing(world, h, "Cell Back", kCellSprite, "Background", 0));
+    const float scale = ArtScale(data);
+    w.Template(kCellTemplate, FlatDrawing(world, h, "Cell Back", kCellSprite, scale, "Background", 0));
     for (int k = 0; k < 2; ++k) {
         w.Template(kJellyTemplates[k], FlatDrawing(world, h, fmt::format("Jelly {}", k + 1), kJellySprites[k],
-                                                   "Background", 1 + k));
+                                                   scale, "Background", 1 + k));
     }
     w.Template(kWaveHorizontalTemplate,
-               FlatDrawing(world, h, "Horizontal Wave", kWaveHorizontalSprite, "Foreground", 0));
+               FlatDrawing(world, h, "Horizontal Wave", kWaveHorizontalSprite, scale, "Foreground", 0));
     w.Template(kWaveVerticalTemplate,
-               FlatDrawing(world, h, "Vertical Wave", kWaveVerticalSprite, "Foreground", 0));
+               FlatDrawing(world, h, "Vertical Wave", kWaveVerticalSprite, scale, "Foreground", 0));
+    // The lightning is one unit long: its root's x scale is the distance it spans.
     SceneObject& bolt = Make(h, "Electric Field");
-    Draw(world, Make(h, game::PlayingObject::kImageName, &bolt), kBoltSprite, "Foreground", 1);
+    SceneObject& image = Make(h, game::PlayingObject::kImageName, &bolt);
+    image.transform().SetLocalScale({1.0f, scale, 1.0f});
+    Draw(world, image, kLightningSprite, "Foreground", 1);
     w.Template(kElectricFieldTemplate, bolt);
     w.Template(kUniversalTemplate,
-               Piece(world, h, "Universal Object", game::ObjectType::Universal, kUniversalSprite));
+               Piece(world, h, data, "Universal Object", game::ObjectType::Universal, kUniversalSprite));
     for (const PieceColour& c : data.colours) {
         for (bool horizontal : {true, false}) {
             const auto type = horizontal ? game::ObjectType::Horizontal : game::ObjectType::Vertical;
             const std::string name = fmt::format("{} {}", horizontal ? "Horizontal" : "Vertical", c.letter);
             w.Template(LineTemplate(c.letter, horizontal),
-                       Piece(world, h, name, type, LineSprite(c.letter, horizontal)));
+                       Piece(world, h, data, name, type, LineSprite(c, horizontal)));
         }
     }
     // Plain pieces name the line pieces of their colour, so those are written first.
     for (const PieceColour& c : data.colours) {
-        SceneObject& piece = Piece(world, h, fmt::format("Playing Object {}", c.letter),
-                                   game::ObjectType::None, PieceSprite(c.letter));
+        SceneObject& piece = Piece(world, h, data, fmt::format("Playing Object {}", c.letter),
+                                   game::ObjectType::None, PieceSprite(c));
         auto* po = piece.GetComponent<game::PlayingObject>();
         po->horizontalPowerPrefab = w.Load(LineTemplate(c.letter, true));
         po->verticalPowerPrefab = w.Load(LineTemplate(c.letter, false));
@@ -187,23 +206,42 @@ SceneObject& AddCamera(platform::Scene& scene, bool forwardsTouches) {
 SceneObject& AddBackButton(platform::World& world, platform::Scene& scene) {
     SceneObject& o = Make(scene, "Back Button", nullptr, {-7.7f, 4.0f, 0.0f});
     o.AddComponent<game::BackButton>();
-    o.AddComponent<platform::CircleCollider2D>().SetRadius(0.64f);
+    o.AddComponent<platform::CircleCollider2D>().SetRadius(0.65f);
     Draw(world, o, kBackSprite, "UI", 0);
     return o;
 }
 
 // A row of pieces, one of each colour given, centred on a point: a picture for a title, so that
 // no words need translating.
-void AddColourRow(platform::World& world, platform::Scene& scene, const std::string& colours, Vector3 centre,
-                  float spacing) {
+void AddColourRow(platform::World& world, platform::Scene& scene, const Match3Data& data,
+                  const std::string& colours, Vector3 centre, float spacing) {
     SceneObject& row = Make(scene, "Title", nullptr, centre);
     const auto n = static_cast<float>(colours.size());
+    const float scale = 0.9f * spacing / kArtPiece;
     for (std::size_t i = 0; i < colours.size(); ++i) {
         SceneObject& piece = Make(scene, std::string("Piece ") + colours[i], &row,
                                   {(static_cast<float>(i) - (n - 1.0f) / 2.0f) * spacing, 0.0f, 0.0f});
-        piece.transform().SetLocalScale({spacing * 0.7f, spacing * 0.7f, 1.0f});
-        Draw(world, piece, PieceSprite(colours[i]), "UI", 0);
+        piece.transform().SetLocalScale({scale, scale, 1.0f});
+        Draw(world, piece, PieceSprite(*data.Colour(colours[i])), "UI", 0);
     }
+}
+
+// The area in which pieces are seen: the board's cells, with room for a piece that swells a little.
+void AddBoardMask(platform::Scene& scene, const Match3Data& data, const LevelRow& level, Vector3 centre) {
+    auto& mask = Make(scene, "Board Mask", nullptr, centre).AddComponent<platform::SpriteMask>();
+    const float margin = 0.2f * data.board.gap;
+    mask.size = {data.board.gap * static_cast<float>(level.columns()) + margin,
+                 data.board.gap * static_cast<float>(level.rows()) + margin};
+}
+
+// The frame round the board, where the art has one of the board's size.
+void AddBoardFrame(platform::World& world, platform::Scene& scene, const Match3Data& data,
+                   const LevelRow& level, Vector3 centre) {
+    const std::string sprite = BoardFrameSprite(level.columns(), level.rows());
+    if (sprite.empty()) return;
+    SceneObject& frame = Make(scene, "Board Frame", nullptr, centre);
+    frame.transform().SetLocalScale({ArtScale(data), ArtScale(data), 1.0f});
+    Draw(world, frame, sprite, "Background", -1);
 }
 
 std::shared_ptr<const platform::AudioClip> Clip(platform::World& world, const std::string& name) {
@@ -278,11 +316,15 @@ std::unique_ptr<platform::Scene> BuildLevelScene(platform::World& world, const M
         column.itemAvailability = level.ColumnCells(i);
         if (!level.jelly.empty()) column.jelly = level.ColumnJelly(i);
     }
-    const float top = data.board.gap * static_cast<float>(level.rows() - 1) / 2.0f - 0.3f;
-    Make(*scene, "Board", nullptr, {data.board.boardX, top, 0.0f}).AddComponent<game::ColumnManager>();
+    const float half = data.board.gap * static_cast<float>(level.rows() - 1) / 2.0f;
+    const float middle = -0.3f;
+    Make(*scene, "Board", nullptr, {data.board.boardX, middle + half, 0.0f})
+        .AddComponent<game::ColumnManager>();
+    AddBoardFrame(world, *scene, data, level, {data.board.boardX, middle, 0.0f});
+    AddBoardMask(*scene, data, level, {data.board.boardX, middle, 0.0f});
     AddGameManager(world, *scene, data, level);
     AddSounds(world, *scene);
-    AddColourRow(world, *scene, level.colours, {-5.7f, 2.6f, 0.0f}, 0.7f);
+    AddColourRow(world, *scene, data, level.colours, {-5.7f, 2.6f, 0.0f}, 0.7f);
     Write(Make(*scene, game::GameManager::kScoreTextName, nullptr, {-7.4f, 0.9f, 0.0f}), "Score : 0", 0.6f,
           platform::TextAnchor::MiddleLeft);
     Write(Make(*scene, game::GameManager::kJellyTextName, nullptr, {-7.4f, -0.1f, 0.0f}), "Jelly : 0", 0.6f,
@@ -298,16 +340,18 @@ std::unique_ptr<platform::Scene> BuildLevelSelectScene(platform::World& world, c
     std::string colours;
     for (const PieceColour& c : data.colours)
         colours += c.letter;
-    AddColourRow(world, *scene, colours, {0.0f, 2.8f, 0.0f}, 1.4f);
+    AddColourRow(world, *scene, data, colours, {0.0f, 2.8f, 0.0f}, 1.4f);
     const auto n = static_cast<float>(data.levels.size());
     for (std::size_t i = 0; i < data.levels.size(); ++i) {
         const std::string index = std::to_string(buildList.IndexOf(data.levels[i].scene));
         SceneObject& button =
             Make(*scene, index, nullptr, {(static_cast<float>(i) - (n - 1.0f) / 2.0f) * 2.8f, -0.4f, 0.0f});
+        // The button's art is 1.4 units wide; shown 2 units wide, its number on the plate it has for it.
+        button.transform().SetLocalScale({kLevelButtonScale, kLevelButtonScale, 1.0f});
         button.AddComponent<game::LevelButton>();
-        button.AddComponent<platform::BoxCollider2D>().SetSize({2.0f, 2.0f});
+        button.AddComponent<platform::BoxCollider2D>().SetSize({1.4f, 1.4f});
         Draw(world, button, kLevelButtonSprite, "UI", 0);
-        Write(Make(*scene, game::LevelButton::kTextName, &button, {0.0f, -0.1f, 0.0f}), index, 1.0f,
+        Write(Make(*scene, game::LevelButton::kTextName, &button, {0.0f, 0.04f, 0.0f}), index, 0.55f,
               platform::TextAnchor::MiddleCenter);
     }
     AddBackButton(world, *scene);
@@ -344,8 +388,6 @@ WrittenContent WriteMatch3Content(const Match3Data& data, const fs::path& assets
         game::RegisterGameComponents(world.componentTypes());
         ContentWriter w(world, assetsDir, out);
 
-        for (const auto& [path, svg] : DrawShapes(data))
-            w.Text("Resources/" + path + ".svg", svg);
         WriteTemplates(world, data, w);
 
         const fs::path listFile = assetsDir / "Scenes" / "BuildList.json";

@@ -78,7 +78,7 @@ LoadedMatch3Data LoadMatch3Data(const std::filesystem::path& folder) {
         for (const Json& c : pieces->at("colours")) {
             const std::string letter = c.at("letter").get<std::string>();
             data.colours.push_back({letter.empty() ? '?' : letter.front(), c.at("name").get<std::string>(),
-                                    c.at("fill").get<std::string>(), c.at("shape").get<std::string>()});
+                                    c.at("art").get<std::string>()});
         }
         const Json& board = levels->at("board");
         data.board = {board.at("gap").get<float>(), board.at("swappingTime").get<float>(),

@@ -8,12 +8,11 @@
 namespace match3content {
 
 // One piece colour: its letter (the character before "(Clone)" in its pieces' names), a name for
-// people, its fill colour and its shape.
+// people, and the name its drawings take in the art folder.
 struct PieceColour {
     char letter = 'A';
     std::string name;
-    std::string fill;
-    std::string shape;
+    std::string art;
 };
 
 // The board settings every level shares.
