@@ -321,10 +321,6 @@ Affine2D RenderService::OverlayView() const {
     return {1, 0, 0, -1, static_cast<float>(p.x), static_cast<float>(p.y + p.h)};
 }
 
-bool RenderService::DisplayAvailable(std::string& why) {
-    return RenderTarget::DisplayAvailable(why);
-}
-
 void RenderService::DrawFrame(bool present) {
     Impl& m = *impl_;
     m.FitSurfaceToScreen();

@@ -43,8 +43,6 @@ class RenderService final : public WorldService {
 
     // True without a window: asked for, or no display to open one on.
     bool headless() const;
-    // Whether there is a display to open a window on; false, with the reason, when there is none.
-    static bool DisplayAvailable(std::string& why);
     // The window was closed (or RequestQuit called): the main loop should stop.
     bool quitRequested() const;
     void RequestQuit();
