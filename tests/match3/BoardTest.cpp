@@ -115,14 +115,23 @@ TEST(BoardTest, JellyLayersAreLimitedToTwoAndCounted) {
 TEST(BoardTest, EachBurstTakesOneJellyLayer) {
     TestWorld t;
     Board board(t, TestLevel({"1", "1", "1"}, "ABCDEF", {"2", "0", "0"}));
-    for (int expected : {1, 0, 0}) {
+    struct Burst {
+        int layersLeft;
+        bool drops;
+    };
+    for (const Burst& b : {Burst{1, true}, Burst{0, true}, Burst{0, false}}) {
         board.At(0, 0)->brust = true;
         board.ops().CheckBoardState();
+        EXPECT_EQ(t->FindObject("JellyParticles(Clone)") != nullptr, b.drops);
         ASSERT_TRUE(board.Settle());
-        EXPECT_EQ(Layers(board.column(0), 0), expected);
-        EXPECT_EQ(board.gm().totalNoOfJellies, expected);
-        EXPECT_EQ(TextOf(t, "Jelly Text"), "Jelly : " + std::to_string(expected));
+        EXPECT_EQ(Layers(board.column(0), 0), b.layersLeft);
+        EXPECT_EQ(board.gm().totalNoOfJellies, b.layersLeft);
+        EXPECT_EQ(TextOf(t, "Jelly Text"), "Jelly : " + std::to_string(b.layersLeft));
     }
+    // The burst effects remove themselves.
+    t.StepSeconds(2.0f);
+    EXPECT_EQ(t->FindObject("JellyParticles(Clone)"), nullptr);
+    EXPECT_EQ(t->FindObject("StarParticles(Clone)"), nullptr);
 }
 
 TEST(BoardTest, BurstPiecesLeaveGapsThatCloseAndRefillPastHoles) {

@@ -140,6 +140,8 @@ TEST_F(SwapTest, TheUniversalPieceWithAPlainPieceStrikesThatColourThenBurstsItWi
         ASSERT_TRUE(bomb);
         EXPECT_TRUE(bomb->isDestroyed);
         EXPECT_EQ(bomb->brustBy, "normal");
+        EXPECT_NE(t->FindObject("SmokeParticles(Clone)"), nullptr);
+        EXPECT_NE(t->FindObject("StarParticles(Clone)"), nullptr);
         EXPECT_TRUE(SettledFull());
         EXPECT_TRUE(AllGone(targets));
         EXPECT_EQ(t->FindObject("Electric Field(Clone)"), nullptr);

@@ -82,6 +82,7 @@ TEST(Match3ContentTest, BadTablesAreReportedWithTheLevelAndRow) {
     const fs::path dir = fs::temp_directory_path() / ("match3-data-" + std::to_string(rd()));
     fs::create_directories(dir);
     std::ofstream(dir / "pieces.json") << R"({"colours": [{"letter": "A", "name": "a", "art": "Red"}]})";
+    std::ofstream(dir / "effects.json") << R"({"effects": []})";
     std::ofstream(dir / "levels.json") << R"({"board": {"gap": 1, "swappingTime": 0.8, "fallingDuration": 0.5,
         "fallingEase": "OutQuad"}, "levelSelect": "S", "levels": [
         {"scene": "L", "colours": "AZ", "cells": ["111", "1x"], "jelly": ["000"]}]})";

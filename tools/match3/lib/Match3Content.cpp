@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 
+#include "EffectTemplates.h"
 #include "Game.h"
 #include "Match3Art.h"
 #include "match3/BackButton.h"
@@ -154,7 +155,11 @@ class ContentWriter {
     std::unique_ptr<platform::Scene> holder_;
 };
 
-void WriteTemplates(platform::World& world, const Match3Data& data, ContentWriter& w) {
+void WriteTemplates(platform::World& world, const Match3Data& data, ContentWriter& w, WrittenContent& out) {
+    const effects::BuiltEffects built = effects::BuildEffectTemplates(world, data.effects);
+    out.errors.insert(out.errors.end(), built.errors.begin(), built.errors.end());
+    for (const auto& [file, text] : built.files)
+        w.Text("Resources/" + file, text);
     platform::Scene& h = w.holder();
     const float scale = ArtScale(data);
     w.Template(kCellTemplate, FlatDrawing(world, h, "Cell Back", kCellSprite, scale, "Background", 0));
@@ -288,6 +293,9 @@ void AddGameManager(platform::World& world, platform::Scene& scene, const Match3
     prefabs.verWavePrefab = load(kWaveVerticalTemplate);
     prefabs.electricFieldPrefab = load(kElectricFieldTemplate);
     prefabs.playingObjectBackPrefab = load(kCellTemplate);
+    prefabs.starParticles = load(kStarParticlesTemplate);
+    prefabs.smokeParticles = load(kSmokeParticlesTemplate);
+    prefabs.jellyParticles = load(kJellyParticlesTemplate);
     o.AddComponent<game::GameOperations>();
     o.AddComponent<game::SwapTwoObject>();
     o.AddComponent<game::SwapSpecialObjects>();
@@ -317,7 +325,8 @@ std::unique_ptr<platform::Scene> BuildLevelScene(platform::World& world, const M
         if (!level.jelly.empty()) column.jelly = level.ColumnJelly(i);
     }
     const float half = data.board.gap * static_cast<float>(level.rows() - 1) / 2.0f;
-    const float middle = -0.3f;
+    // A little above the screen's middle, clear of the banner along the bottom edge.
+    const float middle = 0.2f;
     Make(*scene, "Board", nullptr, {data.board.boardX, middle + half, 0.0f})
         .AddComponent<game::ColumnManager>();
     AddBoardFrame(world, *scene, data, level, {data.board.boardX, middle, 0.0f});
@@ -388,7 +397,7 @@ WrittenContent WriteMatch3Content(const Match3Data& data, const fs::path& assets
         game::RegisterGameComponents(world.componentTypes());
         ContentWriter w(world, assetsDir, out);
 
-        WriteTemplates(world, data, w);
+        WriteTemplates(world, data, w, out);
 
         const fs::path listFile = assetsDir / "Scenes" / "BuildList.json";
         const platform::BuildList list(

@@ -24,6 +24,9 @@ inline constexpr const char* kJellyTemplates[] = {"Match3/Board/Jelly1", "Match3
 inline constexpr const char* kWaveHorizontalTemplate = "Match3/Effects/WaveHorizontal";
 inline constexpr const char* kWaveVerticalTemplate = "Match3/Effects/WaveVertical";
 inline constexpr const char* kElectricFieldTemplate = "Match3/Effects/ElectricField";
+inline constexpr const char* kStarParticlesTemplate = "Match3/Effects/StarParticles";
+inline constexpr const char* kSmokeParticlesTemplate = "Match3/Effects/SmokeParticles";
+inline constexpr const char* kJellyParticlesTemplate = "Match3/Effects/JellyParticles";
 
 struct LevelSceneOptions {
     bool withCamera = true;  // tests bring a camera of their own
@@ -45,7 +48,7 @@ struct WrittenContent {
     std::vector<std::string> errors;
 };
 
-// Writes all of the match-3 content into an assets folder: the drawings, the templates, the
+// Writes all of the match-3 content into an assets folder: the templates, the burst effects, the
 // scenes and the build list; files of earlier runs that are no longer made are removed.
 WrittenContent WriteMatch3Content(const Match3Data& data, const std::filesystem::path& assetsDir);
 

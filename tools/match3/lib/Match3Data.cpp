@@ -5,6 +5,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "EffectTable.h"
+
 namespace match3content {
 namespace {
 
@@ -109,6 +111,9 @@ LoadedMatch3Data LoadMatch3Data(const std::filesystem::path& folder) {
                 out.errors.push_back(fmt::format("{}: there is no piece colour '{}'", level.scene, letter));
         }
     }
+    effects::EffectTable table = effects::EffectTable::Load(folder / "effects.json");
+    out.errors.insert(out.errors.end(), table.errors.begin(), table.errors.end());
+    data.effects = std::move(table.effects);
     if (out.errors.empty()) out.data = std::move(data);
     return out;
 }

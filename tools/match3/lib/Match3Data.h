@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "EffectSpec.h"
+
 namespace match3content {
 
 // One piece colour: its letter (the character before "(Clone)" in its pieces' names), a name for
@@ -44,6 +46,7 @@ struct Match3Data {
     BoardSettings board;
     std::string levelSelect;
     std::vector<LevelRow> levels;
+    std::vector<effects::EffectSpec> effects;  // the burst effects, by their template paths
 
     const PieceColour* Colour(char letter) const;
 };
@@ -53,7 +56,7 @@ struct LoadedMatch3Data {
     std::vector<std::string> errors;
 };
 
-// Reads pieces.json and levels.json from a folder and checks them: every row of a level as wide
+// Reads pieces.json, levels.json and effects.json from a folder and checks them: every row of a level as wide
 // as the first, jelly of the same shape, colours that exist, digits where digits belong.
 LoadedMatch3Data LoadMatch3Data(const std::filesystem::path& folder);
 
