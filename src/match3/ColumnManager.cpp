@@ -12,7 +12,8 @@
 namespace game {
 
 float ColumnManager::ColumnX(int i, int n, float gap) {
-    const float x = gap * static_cast<float>(n / 2) - gap * static_cast<float>(i);
+    const int half = n / 2;  // whole columns each side of the middle
+    const float x = gap * static_cast<float>(half) - gap * static_cast<float>(i);
     return n % 2 == 0 ? x - gap / 2.0f : x;
 }
 
