@@ -1,5 +1,6 @@
 #include "SceneGenerator.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -7,6 +8,7 @@
 #include "Parts.h"
 #include "platform/app/Modules.h"
 #include "platform/core/Log.h"
+#include "platform/scene/BuildList.h"
 #include "platform/scene/SceneWriter.h"
 
 namespace scenes {
@@ -32,10 +34,20 @@ class ScratchFolder {
     std::filesystem::path path_;
 };
 
-std::string BuildList(const SceneTables& tables) {
+// The builder's scenes first, in table order; then the scenes that other makers (the match-3
+// builder) put in the list, in their order, unless the table keeps them out.
+std::string BuildList(const SceneTables& tables, const platform::BuildList& current) {
     nlohmann::json names = nlohmann::json::array();
+    const auto listed = [&](const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
     for (const SceneRow& row : tables.scenes)
         names.push_back(row.name);
+    for (const std::string& name : current.names()) {
+        const bool kept =
+            std::find(tables.notInBuild.begin(), tables.notInBuild.end(), name) != tables.notInBuild.end();
+        if (!kept && !listed(name)) names.push_back(name);
+    }
     return nlohmann::json{{"scenes", names}}.dump(2) + "\n";
 }
 
@@ -69,7 +81,8 @@ GeneratedScenes GenerateScenes(const SceneTables& tables, const std::filesystem:
     try {
         for (std::size_t i = 0; i < tables.scenes.size(); ++i)
             BuildScene(world, tables, tables.scenes[i], static_cast<int>(i), out.files);
-        out.files["Scenes/BuildList.json"] = BuildList(tables);
+        out.files["Scenes/BuildList.json"] =
+            BuildList(tables, platform::BuildList::Read(assetsDir / "Scenes/BuildList.json", world.log()));
     } catch (const DataError& e) {
         out.errors.push_back(e.what());
     }

@@ -200,6 +200,7 @@ LoadedTables LoadSceneTables(const std::filesystem::path& dataDir, const std::fi
         t.layout = Layout(ReadJson(dataDir / "layout.json"));
         const std::string scenesFile = (dataDir / "scenes.json").string();
         const json scenesTable = ReadJson(scenesFile);
+        t.notInBuild = Get<std::vector<std::string>>(scenesTable, "notInBuild", scenesFile);
         for (const json& s : Member(scenesTable, "scenes", scenesFile)) {
             SceneRow row;
             row.name = Get<std::string>(s, "name", scenesFile);

@@ -107,7 +107,8 @@ class Layout {
 // Everything the scene builder builds from: its own tables in tools/scenes/data and the art's
 // tables in the resource folder.
 struct SceneTables {
-    std::vector<SceneRow> scenes;  // in build order
+    std::vector<SceneRow> scenes;         // in build order
+    std::vector<std::string> notInBuild;  // scenes of other makers to keep out of the build list
     std::map<std::string, CharacterRow> characters;
     std::map<std::string, WardrobeRow> wardrobe;
     std::vector<BackgroundRow> backgrounds;
