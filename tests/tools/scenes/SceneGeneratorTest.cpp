@@ -70,6 +70,14 @@ TEST(SceneGenerator, RefusesTablesItCannotBuildAndNamesTheFault) {
     }
 }
 
+TEST(SceneGenerator, TheBuildListOpensWithTheTablesScenesAndKeepsOtherMakersScenesAfterThem) {
+    SceneTables tables;
+    tables.scenes = {{"Map", "", {}}, {"Game_Character1", "Character1", {}}};
+    tables.notInBuild = {"Demo"};
+    EXPECT_THAT(MergedBuildList(tables, {"Demo", "Match3_Levels", "Game_Character1", "Match3_Level1"}),
+                ::testing::ElementsAre("Map", "Game_Character1", "Match3_Levels", "Match3_Level1"));
+}
+
 TEST(SceneGenerator, WritingReplacesTheFilesAndClearsStaleTemplates) {
     const std::filesystem::path out = std::filesystem::temp_directory_path() / "scenegen-write-test";
     std::filesystem::remove_all(out);

@@ -34,23 +34,6 @@ class ScratchFolder {
     std::filesystem::path path_;
 };
 
-// The builder's scenes first, in table order; then the scenes that other makers (the match-3
-// builder) put in the list, in their order, unless the table keeps them out.
-std::string BuildList(const SceneTables& tables, const platform::BuildList& current) {
-    nlohmann::json names = nlohmann::json::array();
-    const auto listed = [&](const std::string& name) {
-        return std::find(names.begin(), names.end(), name) != names.end();
-    };
-    for (const SceneRow& row : tables.scenes)
-        names.push_back(row.name);
-    for (const std::string& name : current.names()) {
-        const bool kept =
-            std::find(tables.notInBuild.begin(), tables.notInBuild.end(), name) != tables.notInBuild.end();
-        if (!kept && !listed(name)) names.push_back(name);
-    }
-    return nlohmann::json{{"scenes", names}}.dump(2) + "\n";
-}
-
 void BuildScene(platform::World& world, const SceneTables& tables, const SceneRow& row, int buildIndex,
                 SceneFiles& files) {
     Draft draft(world, tables, row, buildIndex, files);
@@ -81,8 +64,9 @@ GeneratedScenes GenerateScenes(const SceneTables& tables, const std::filesystem:
     try {
         for (std::size_t i = 0; i < tables.scenes.size(); ++i)
             BuildScene(world, tables, tables.scenes[i], static_cast<int>(i), out.files);
+        const auto current = platform::BuildList::Read(assetsDir / "Scenes/BuildList.json", world.log());
         out.files["Scenes/BuildList.json"] =
-            BuildList(tables, platform::BuildList::Read(assetsDir / "Scenes/BuildList.json", world.log()));
+            nlohmann::json{{"scenes", MergedBuildList(tables, current.names())}}.dump(2) + "\n";
     } catch (const DataError& e) {
         out.errors.push_back(e.what());
     }
@@ -90,6 +74,19 @@ GeneratedScenes GenerateScenes(const SceneTables& tables, const std::filesystem:
         if (line.level == platform::LogLevel::Error) out.errors.push_back(line.text);
     }
     return out;
+}
+
+std::vector<std::string> MergedBuildList(const SceneTables& tables, const std::vector<std::string>& current) {
+    std::vector<std::string> names;
+    const auto contains = [](const std::vector<std::string>& list, const std::string& name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    for (const SceneRow& row : tables.scenes)
+        names.push_back(row.name);
+    for (const std::string& name : current) {
+        if (!contains(tables.notInBuild, name) && !contains(names, name)) names.push_back(name);
+    }
+    return names;
 }
 
 std::vector<std::string> OwnedTemplateFolders(const SceneTables& tables) {
