@@ -22,10 +22,10 @@ namespace detail {
 // same walk is taken back, so that switching off and on during the ticks neither skips a tick nor
 // gives a second one, and a behaviour switched on during the walk first ticks in the next frame.
 struct TickSlot {
-    int index = -1;
-    int hole = -1;
-    std::uint64_t holeAge = 0;   // the compaction count when the hole was left
-    std::uint64_t holeWalk = 0;  // the walk of the list it was left in; 0: outside a walk
+    std::int32_t index = -1;
+    std::int32_t hole = -1;
+    std::uint32_t holeAge = 0;   // the compaction count when the hole was left
+    std::uint32_t holeWalk = 0;  // the walk of the list it was left in; 0: outside a walk
 };
 
 // Which per-frame hooks a behaviour class overrides; the frame loop skips the others.
@@ -124,8 +124,13 @@ class Behaviour : public ComponentClass<Behaviour, Component> {
     bool startQueued_ = false;
     detail::TickSlot updateSlot_;
     detail::TickSlot lateUpdateSlot_;
-    std::vector<RoutineHandle> routines_;  // the ones it started; some may have ended since
-    std::vector<TimedCallHandle> calls_;   // the same for its timed calls
+    // The routines and timed calls it started (some may have ended since); made on the first one.
+    struct Work {
+        std::vector<RoutineHandle> routines;
+        std::vector<TimedCallHandle> calls;
+    };
+    Work& work();
+    std::unique_ptr<Work> work_;
 };
 
 }  // namespace platform

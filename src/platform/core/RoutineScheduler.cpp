@@ -28,7 +28,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour& owner) {
     RoutineState& s = *state;
     states_.push_back(std::move(state));
     const RoutineHandle handle(&s);
-    owner.routines_.push_back(handle);
+    owner.work().routines.push_back(handle);
     Resume(s);
     return handle;
 }
@@ -57,7 +57,7 @@ void RoutineScheduler::Stop(RoutineState& state) {
 void RoutineScheduler::Finish(RoutineState& state) {
     if (Behaviour* b = state.owner) {
         state.owner = nullptr;
-        std::erase_if(b->routines_,
+        std::erase_if(b->work().routines,
                       [&](const RoutineHandle& h) { return h.Get() == &state || !h.IsValid(); });
     }
     const std::size_t place = state.place;

@@ -71,8 +71,8 @@ class Lifecycle {
     bool holes_ = false;
     // The list being walked now, if any, and a count of walks.
     const std::vector<Behaviour*>* walking_ = nullptr;
-    std::uint64_t walk_ = 0;
-    std::uint64_t compactions_ = 0;
+    std::uint32_t walk_ = 0;
+    std::uint32_t compactions_ = 0;
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<Delayed> delayed_;
