@@ -122,8 +122,7 @@ void RenderService::Impl::Open() {
     headless = settings.headless;
     if (!headless) {
         std::string error;
-        target = RenderTarget::OpenWindow(settings.windowTitle, settings.windowWidth, settings.windowHeight,
-                                          settings.vsync, error);
+        target = RenderTarget::OpenWindow(settings, error);
         if (target) {
             device = std::make_unique<Device>(target->renderer(), settings.packAtlases);
             const char* video = SDL_GetCurrentVideoDriver();
@@ -291,6 +290,10 @@ std::shared_ptr<const Font> RenderService::defaultFont() {
         }
     }
     return impl_->font;
+}
+
+bool RenderService::DisplayAvailable(std::string& why) {
+    return RenderTarget::DisplayAvailable(why);
 }
 
 int RenderService::QuantiseTextSize(float pixels) {
