@@ -1,5 +1,6 @@
 #include "RoutineScheduler.h"
 
+#include "TakeOut.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -60,13 +61,8 @@ void RoutineScheduler::Finish(RoutineState& state) {
         std::erase_if(b->work().routines,
                       [&](const RoutineHandle& h) { return h.Get() == &state || !h.IsValid(); });
     }
-    const std::size_t place = state.place;
-    std::unique_ptr<RoutineState> gone = std::move(states_[place]);
-    if (place + 1 != states_.size()) {
-        states_[place] = std::move(states_.back());
-        states_[place]->place = place;
-    }
-    states_.pop_back();
+    // Its frames go with it, at the end of this function.
+    const std::unique_ptr<RoutineState> gone = detail::TakeOut(states_, state.place, &RoutineState::place);
 }
 
 void RoutineScheduler::Wait(RoutineState& state, std::coroutine_handle<> current, RoutineWait wait,
