@@ -3,6 +3,7 @@
 #include "audio_text/AudioController.h"
 #include "audio_text/AudioHandler.h"
 #include "audio_text/DebugSound.h"
+#include "audio_text/LanguageReload.h"
 #include "audio_text/TextTranslator.h"
 #include "economy/Bot2dMovement.h"
 #include "economy/ButtonAddMoney.h"
@@ -51,6 +52,11 @@
 #include "match3/SwapSpecialObjects.h"
 #include "match3/SwapTwoObject.h"
 #include "match3/SwapUniversalAndHorizontal.h"
+#include "parents/ButtonGateKey.h"
+#include "parents/ButtonParents.h"
+#include "parents/ButtonParentsSetting.h"
+#include "parents/ParentalGate.h"
+#include "parents/ParentsCorner.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
@@ -134,6 +140,12 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<AudioHandler>();
     registry.Register<DebugSound>();
     registry.Register<TextTranslator>();
+    registry.Register<LanguageReload>();
+    registry.Register<ParentalGate>();
+    registry.Register<ButtonGateKey>();
+    registry.Register<ParentsCorner>();
+    registry.Register<ButtonParentsSetting>();
+    registry.Register<ButtonParents>();
     registry.Register<ManagerAnalytics>();
     registry.Register<ManagerGoogle>();
     registry.Register<LevelStructure>();

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Resources.h"
 
 namespace game {
@@ -101,6 +102,30 @@ bool AudioController::IsSoundPlaying(const std::string& _clipName) {
 
 bool AudioController::IsSoundPlaying(StreamGroup group) {
     return PlayingWhere([&](const AudioHandler& h) { return h.curStreamGroup == group; });
+}
+
+namespace {
+
+const char* VolumeKey(StreamGroup group) {
+    return group == StreamGroup::MUSIC ? AudioController::kMusicVolumeKey : AudioController::kSoundVolumeKey;
+}
+
+}  // namespace
+
+float AudioController::GroupVolume(StreamGroup group) {
+    const World* world = World::Current();
+    const auto* prefs = world != nullptr ? world->TryGetService<platform::PreferenceStore>() : nullptr;
+    if (prefs == nullptr) return 1.0f;
+    return std::clamp(prefs->GetFloat(VolumeKey(group), 1.0f), 0.0f, 1.0f);
+}
+
+void AudioController::SetGroupVolume(StreamGroup group, float volume) {
+    World::Current()->GetService<platform::PreferenceStore>().SetFloat(VolumeKey(group),
+                                                                       std::clamp(volume, 0.0f, 1.0f));
+    for (const auto& ref : list_CurClips) {
+        if (AudioHandler* h = ref.Get(); h != nullptr && VolumeKey(h->curStreamGroup) == VolumeKey(group))
+            h->ApplyVolume();
+    }
 }
 
 }  // namespace game

@@ -41,6 +41,14 @@ class AudioController : public platform::ComponentClass<AudioController, platfor
     static bool IsSoundPlaying(const std::string& _clipName);
     static bool IsSoundPlaying(StreamGroup group);
 
+    // The volume of a group, from 0 to 1, that scales every sound of it: "musicVolume" for
+    // MUSIC and "soundVolume" for the rest, kept in the preference store; full when not set.
+    static float GroupVolume(StreamGroup group);
+    // Stores a group's volume (clamped to 0..1) and applies it to the group's live sounds at once.
+    static void SetGroupVolume(StreamGroup group, float volume);
+    static constexpr const char* kSoundVolumeKey = "soundVolume";
+    static constexpr const char* kMusicVolumeKey = "musicVolume";
+
     void Awake() override { instance = this; }
     void StartWaitRemove(AudioHandler& auh);
 

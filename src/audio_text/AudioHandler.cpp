@@ -1,5 +1,6 @@
 #include "audio_text/AudioHandler.h"
 
+#include "audio_text/AudioController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/SceneObject.h"
 
@@ -7,16 +8,23 @@ namespace game {
 
 void AudioHandler::Awake() {
     aus = GetComponent<platform::AudioSource>();
+    ApplyVolume();
 }
 
 AudioHandler& AudioHandler::Group(StreamGroup group) {
     curStreamGroup = group;
+    ApplyVolume();
     return *this;
 }
 
 AudioHandler& AudioHandler::Volume(float volume) {
-    if (aus) aus->SetVolume(volume);
+    _requestedVolume = volume;
+    ApplyVolume();
     return *this;
+}
+
+void AudioHandler::ApplyVolume() {
+    if (aus) aus->SetVolume(_requestedVolume * AudioController::GroupVolume(curStreamGroup));
 }
 
 AudioHandler& AudioHandler::Loop(bool loop) {

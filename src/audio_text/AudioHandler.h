@@ -24,12 +24,18 @@ class AudioHandler : public platform::ComponentClass<AudioHandler, platform::Beh
     AudioHandler& DontDestroy();
     AudioHandler& Start();
 
+    // Sets the source's volume: the volume asked for, scaled by the group's volume setting.
+    void ApplyVolume();
+    float requestedVolume() const { return _requestedVolume; }
+
     // The length in seconds of the source's clip; 0 without one.
     explicit operator float() const;
     // The name of the source's clip; empty without one.
     const std::string& clipName() const;
 
   private:
+    float _requestedVolume = 1.0f;
+
     platform::Routine IeWaitRemove(float seconds);
 };
 

@@ -2,7 +2,8 @@
 
 namespace game {
 
-// The tag of a played sound, for queries and stops; it sets no volume of its own.
+// The tag of a played sound, for queries and stops; the sound volume setting scales FX and VOICE,
+// the music volume setting MUSIC (AudioController::GroupVolume).
 enum class StreamGroup : int { FX = 0, VOICE = 1, MUSIC = 2 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "economy/MoneyController.h"
 #include "flow/Progressbar.h"
 #include "flow/TextLevel.h"
+#include "parents/ParentSettings.h"
 #include "platform/core/World.h"
 #include "platform/storage/PreferenceStore.h"
 #include "services/AnalyticsEvents.h"
@@ -37,7 +38,8 @@ void ProgressController::SetTimer(float time) {
 }
 
 void ProgressController::Update() {
-    if (!_isTimerEnabled) return;
+    // In calm mode a level has no time: the timer holds still and the level never ends.
+    if (!_isTimerEnabled || ParentSettings::CalmMode()) return;
     if (_currentTimer > 0.0f) {
         _currentTimer -= world().time().deltaTime();
         if (Progressbar* bar = Progressbar::instance.Get())

@@ -7,7 +7,8 @@ namespace game {
 
 // Runs a dressing scene's level timer: fills the progress bar as the time passes, counts the
 // coins collected during the level, and announces the end of the time. The level number itself
-// is one value in the preference store that only grows.
+// is one value in the preference store that only grows. While the parents' calm mode is on the
+// timer holds still, so no level ends; the coins still count.
 class ProgressController : public platform::ComponentClass<ProgressController, platform::Behaviour> {
   public:
     using DelTimeEnded = platform::Event<>;

@@ -19,6 +19,7 @@
 #include "flow/ProgressController.h"
 #include "input/MouseClickController.h"
 #include "input/Swipe.h"
+#include "parents/ParentSettings.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/sdk/Advertising.h"
 #include "platform/sdk/AnalyticsSdk.h"
@@ -326,6 +327,29 @@ TEST_F(GameControllerTest, TheTimeEndShowsTheLevelAndItsCoinsAndTheNextLevelFoll
     EXPECT_EQ(ProgressController::currentLevelCollectedCoins, 0);
     t.StepSeconds(0.3f);
     EXPECT_FALSE(panel.PanelObj->activeSelf());
+}
+
+TEST_F(GameControllerTest, InCalmModeNoLevelEndsButBonusCoinsStillCountAndTheTimeGoesOnWhenItIsOff) {
+    ParentSettings::SetCalmMode(true);
+    Superchance& star = BonusTarget("Star", {2, 3});
+    t.Step();
+    for (int minute = 0; minute < 3; ++minute) {
+        t.StepSeconds(60.0f);
+        t.TapAt({2, 3});
+    }
+    EXPECT_EQ(GameController::currentGameState, GameState::GameGoing);
+    EXPECT_FALSE(PanelLevelCompleted::instance->PanelObj->activeSelf());
+    EXPECT_EQ(ProgressController::currentLevelCollectedCoins, 3);
+    EXPECT_EQ(MoneyController::Money(), 3);
+    EXPECT_GT(star.rotSpeed, star.rotMin);
+    EXPECT_THAT(AnalyticsLevelUps(), IsEmpty());
+
+    // The level goes on from where its time stood.
+    ParentSettings::SetCalmMode(false);
+    t.StepSeconds(56.0f);
+    EXPECT_EQ(GameController::currentGameState, GameState::GameGoing);
+    t.StepSeconds(1.2f);
+    EXPECT_EQ(GameController::currentGameState, GameState::Paused);
 }
 
 // Without advertisements the level-completed window takes every tap while it hides.

@@ -20,6 +20,9 @@ const std::map<std::string, Part>& Parts() {
         {"coinCounter", part::CoinCounter},
         {"rewardedVideo", part::RewardedVideo},
         {"bonusTargets", part::BonusTargets},
+        {"parentalGate", part::ParentalGate},
+        {"parentsCorner", part::ParentsCorner},
+        {"parentsButton", part::ParentsButton},
     };
     return parts;
 }

@@ -36,6 +36,9 @@ void Wallet(Draft& d);          // "MoneyController", the wallet that decides pu
 void CoinCounter(Draft& d);     // the coin counter with its "+" on the top bar
 void RewardedVideo(Draft& d);   // the rewarded-video offer on the modal canvas
 void BonusTargets(Draft& d);    // the bonus targets and the area they wander in
+void ParentalGate(Draft& d);    // the grown-ups' canvas and the parental gate on it
+void ParentsCorner(Draft& d);   // the parents' corner, on the grown-ups' canvas
+void ParentsButton(Draft& d);   // the way into the parents' corner, on the top bar
 
 // A modal window on the modal canvas: the veil "PanelObj" (hidden until shown, with its
 // entrance) and on it the window of the section's art, whose element it gives.

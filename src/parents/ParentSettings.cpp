@@ -1,0 +1,140 @@
+#include "parents/ParentSettings.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <variant>
+#include <vector>
+
+#include "audio_text/AudioController.h"
+#include "audio_text/LanguageReload.h"
+#include "audio_text/TextTranslator.h"
+#include "flow/Scenes.h"
+#include "platform/core/World.h"
+#include "platform/storage/PersistentDataFolder.h"
+#include "platform/storage/PreferenceStore.h"
+#include "wardrobe/Character.h"
+
+namespace game {
+namespace {
+
+platform::World& World() {
+    return *platform::World::Current();
+}
+
+platform::PreferenceStore& Prefs() {
+    return World().GetService<platform::PreferenceStore>();
+}
+
+// A stored setting that survives a reset of progress, with its value.
+struct KeptSetting {
+    const char* key;
+    std::optional<std::variant<int, float, std::string>> value;
+};
+
+std::vector<KeptSetting> TakeSettings() {
+    const platform::PreferenceStore& prefs = Prefs();
+    std::vector<KeptSetting> kept;
+    for (const char* key : {ParentSettings::kCalmModeKey, ParentSettings::kAskBeforeVideoKey})
+        kept.push_back({key, prefs.HasKey(key) ? std::optional{prefs.GetInt(key)} : std::nullopt});
+    for (const char* key : {AudioController::kSoundVolumeKey, AudioController::kMusicVolumeKey})
+        kept.push_back({key, prefs.HasKey(key) ? std::optional{prefs.GetFloat(key, 1.0f)} : std::nullopt});
+    kept.push_back({ParentSettings::kLanguageKey, prefs.HasKey(ParentSettings::kLanguageKey)
+                                                      ? std::optional{prefs.GetString(ParentSettings::kLanguageKey)}
+                                                      : std::nullopt});
+    return kept;
+}
+
+void PutBack(const std::vector<KeptSetting>& kept) {
+    platform::PreferenceStore& prefs = Prefs();
+    for (const KeptSetting& s : kept) {
+        if (!s.value) continue;
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, int>) prefs.SetInt(s.key, v);
+                if constexpr (std::is_same_v<T, float>) prefs.SetFloat(s.key, v);
+                if constexpr (std::is_same_v<T, std::string>) prefs.SetString(s.key, v);
+            },
+            *s.value);
+    }
+}
+
+// Removes a file or folder of saved progress; a failure is one error line and the rest goes on.
+void RemoveSaved(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    if (error)
+        World().log().Error("The saved progress " + path.string() + " could not be removed: " + error.message());
+}
+
+}  // namespace
+
+bool ParentSettings::Flag(const char* key) {
+    return Prefs().GetInt(key, 0) != 0;
+}
+
+void ParentSettings::SetFlag(const char* key, bool on) {
+    Prefs().SetInt(key, on ? 1 : 0);
+}
+
+bool ParentSettings::CalmMode() {
+    return Flag(kCalmModeKey);
+}
+
+void ParentSettings::SetCalmMode(bool on) {
+    SetFlag(kCalmModeKey, on);
+}
+
+bool ParentSettings::AskBeforeVideo() {
+    return Flag(kAskBeforeVideoKey);
+}
+
+void ParentSettings::SetAskBeforeVideo(bool on) {
+    SetFlag(kAskBeforeVideoKey, on);
+}
+
+float ParentSettings::SoundVolume() {
+    return AudioController::GroupVolume(StreamGroup::FX);
+}
+
+float ParentSettings::MusicVolume() {
+    return AudioController::GroupVolume(StreamGroup::MUSIC);
+}
+
+void ParentSettings::SetSoundVolume(float volume) {
+    AudioController::SetGroupVolume(StreamGroup::FX, volume);
+}
+
+void ParentSettings::SetMusicVolume(float volume) {
+    AudioController::SetGroupVolume(StreamGroup::MUSIC, volume);
+}
+
+std::string ParentSettings::Language() {
+    return TextTranslator::GetCurrentLanguage();
+}
+
+void ParentSettings::SetLanguage(std::string_view language) {
+    if (std::find(kLanguages.begin(), kLanguages.end(), language) == kLanguages.end()) {
+        World().log().Error("The language \"" + std::string(language) +
+                            "\" is not one the game has; the language stays " + Language());
+        return;
+    }
+    Prefs().SetString(kLanguageKey, language);
+    LanguageReload::MarkActiveScene();
+}
+
+void ParentSettings::ResetProgress() {
+    const std::vector<KeptSetting> kept = TakeSettings();
+    Prefs().DeleteAll();
+    PutBack(kept);
+    const std::filesystem::path data = World().GetService<platform::PersistentDataFolder>().path();
+    RemoveSaved(data / Character::kOutfitFolder);
+    for (const auto& scene : EnumMembers(Scenes{})) {
+        if (scene.value != Scenes::Map) RemoveSaved(data / std::string(scene.name));
+    }
+    World().log().Info("The progress was reset; the settings stay");
+}
+
+}  // namespace game
