@@ -180,6 +180,10 @@ JsonData::LoadResult JsonData::ReadRecord(const std::string& file, bool reportMi
     } catch (const Json::parse_error& e) {
         SetAside(file, "malformed JSON at byte " + std::to_string(e.byte));
         return LoadResult::Damaged;
+    } catch (const Json::exception& e) {
+        // Values the library cannot hold, such as numbers too large for a double.
+        SetAside(file, "malformed JSON (" + platform::fieldjson::LibraryMessage(e) + ")");
+        return LoadResult::Damaged;
     }
     if (!doc.is_object()) {
         SetAside(file, "it holds " + platform::fieldjson::Describe(doc) + ", not a record");

@@ -284,6 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DamageCase{"CutShort", R"({"list_Clothes": [{"clothName": "Ha)", "malformed JSON"},
                       DamageCase{"Empty", "", "malformed JSON"},
                       DamageCase{"NotARecord", "[1, 2]", "not a record"},
+                      DamageCase{"NumberBeyondADouble", R"({"list_Clothes": [], "size": -1e400})",
+                                 "malformed JSON (number overflow"},
                       DamageCase{"WrongKind", R"({"list_Clothes": {"clothName": "Hat3"}})",
                                  "\"list_Clothes\": expected a list"},
                       DamageCase{"WrongKindDeep", R"({"list_Clothes": [{"clothName": 7}]})",

@@ -264,4 +264,10 @@ std::string Describe(const Json& j) {
     }
 }
 
+std::string LibraryMessage(const std::exception& e) {
+    const std::string_view what = e.what();
+    const auto tag = what.starts_with('[') ? what.find("] ") : std::string_view::npos;
+    return std::string(tag == std::string_view::npos ? what : what.substr(tag + 2));
+}
+
 }  // namespace platform::fieldjson

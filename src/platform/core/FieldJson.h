@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -65,6 +66,9 @@ Json& Member(Json& record, std::string_view name);
 
 // A short description of a value for messages: "\"ten\"", "12", "a list", "a record".
 std::string Describe(const Json& j);
+
+// The message of an error of the JSON library without its "[json.exception.kind.N] " tag.
+std::string LibraryMessage(const std::exception& e);
 
 }  // namespace fieldjson
 }  // namespace platform

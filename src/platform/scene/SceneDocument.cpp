@@ -20,13 +20,13 @@ std::pair<std::size_t, std::size_t> LineAndColumn(std::string_view text, std::si
 }
 
 // The library's message without its "[json.exception...] parse error at line 3, column 5: " prefix.
-std::string ParseProblem(const std::string& what) {
+std::string ParseProblem(const std::exception& e) {
+    const std::string what = e.what();
     const auto at = what.find("column");
     if (const auto colon = at == std::string::npos ? at : what.find(": ", at); colon != std::string::npos) {
         return what.substr(colon + 2);
     }
-    const auto tag = what.starts_with('[') ? what.find("] ") : std::string::npos;
-    return tag == std::string::npos ? what : what.substr(tag + 2);
+    return fieldjson::LibraryMessage(e);
 }
 
 void VisitNodes(const Json& node, const std::function<void(const Json&)>& visit) {
@@ -83,12 +83,12 @@ SceneDocument SceneDocument::Parse(std::string_view text, std::string label, Kin
     } catch (const Json::parse_error& e) {
         const auto [line, column] = LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0);
         doc.error_ = doc.label_ + ":" + std::to_string(line) + ":" + std::to_string(column) +
-                     ": malformed JSON (" + ParseProblem(e.what()) +
+                     ": malformed JSON (" + ParseProblem(e) +
                      "); nothing was loaded from the file, fix it and load it again";
         return doc;
     } catch (const Json::exception& e) {
         // Values the library cannot hold, such as numbers too large for a double.
-        doc.error_ = doc.label_ + ": malformed JSON (" + ParseProblem(e.what()) +
+        doc.error_ = doc.label_ + ": malformed JSON (" + ParseProblem(e) +
                      "); nothing was loaded from the file, fix it and load it again";
         return doc;
     }

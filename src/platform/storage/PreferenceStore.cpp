@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "platform/core/FieldJson.h"
 #include "platform/storage/DurableFile.h"
 
 namespace platform {
@@ -151,6 +152,9 @@ void PreferenceStore::Load() {
         doc = PrefsJson::parse(text);
     } catch (const PrefsJson::parse_error& e) {
         return SetAside("malformed JSON at byte " + std::to_string(e.byte));
+    } catch (const PrefsJson::exception& e) {
+        // Values the library cannot hold, such as numbers too large for a double.
+        return SetAside("malformed JSON (" + fieldjson::LibraryMessage(e) + ")");
     }
     if (auto problem = ProblemWith(doc); !problem.empty()) return SetAside(problem);
     for (std::size_t s = 0; s < kSections.size(); ++s) {

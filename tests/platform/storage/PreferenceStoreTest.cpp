@@ -156,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(Contents, DamagedPreferenceFileTest,
                                            "{\"coins\": {\"money\": 12}}", "{\"int\": {\"money\": \"lots\"}}",
                                            "{\"int\": {\"money\": 1.5}}",
                                            "{\"int\": {\"money\": 99999999999}}",
-                                           "{\"int\": {\"money\": 1}, \"string\": {\"money\": \"1\"}}"));
+                                           "{\"int\": {\"money\": 1}, \"string\": {\"money\": \"1\"}}",
+                                           "{\"int\": {\"money\": 1}, \"float\": {\"Girl1x\": 1e400}}"));
 
 TEST_F(PreferenceStoreTest, AnotherDamagedFileNeverReplacesTheOneKeptBefore) {
     std::filesystem::create_directories(dir);
