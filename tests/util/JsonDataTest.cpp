@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "creative/DrawableItemParams.h"
@@ -291,6 +292,35 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"WrongKindDeep", R"({"list_Clothes": [{"clothName": 7}]})",
                                  "\"list_Clothes[0].clothName\": expected a text"}),
     [](const ::testing::TestParamInfo<DamageCase>& c) { return c.param.label; });
+
+TEST_F(JsonDataTest, ANumberBeyondItsFieldIsRefusedAloneAndTheRestLoads) {
+    WriteText(root / "sample.json", R"({"coins": 99999999999, "speed": 1e39, "title": "Cap",
+                                        "tint": {"r": -1e39, "g": 0}, "main": {"name": "Hat"}})");
+    Sample expected;
+    expected.title = "Cap";
+    expected.main.name = "Hat";
+    EXPECT_EQ(JsonData::LoadFile<Sample>(At("sample")), expected);
+    EXPECT_THAT(t.engineLines(), ElementsAre(AllOf(HasSubstr(At("sample.json")), HasSubstr("\"coins\"")),
+                                             AllOf(HasSubstr(At("sample.json")), HasSubstr("\"speed\"")),
+                                             AllOf(HasSubstr(At("sample.json")), HasSubstr("\"tint\""))));
+    EXPECT_THAT(FilesUnderRoot(), ElementsAre("sample.json"));  // nothing kept aside
+}
+
+TEST_F(JsonDataTest, ARecordThatWouldNotReadBackIsNotWritten) {
+    const Sample saved = FilledSample();
+    JsonData::Save(At("sample"), saved);
+    Sample notANumber = saved, endless = saved;
+    notANumber.speed = std::numeric_limits<float>::quiet_NaN();
+    endless.tint.g = std::numeric_limits<float>::infinity();
+    for (const Sample& broken : {notANumber, endless}) {
+        t.log().Clear();
+        JsonData::Save(At("sample"), broken);
+        EXPECT_THAT(t.gameLines(), IsEmpty());
+        EXPECT_THAT(t.engineLines(), ElementsAre(AllOf(HasSubstr("cannot save " + At("sample.json")),
+                                                       HasSubstr("keeps what it held"))));
+        EXPECT_EQ(JsonData::LoadFile<Sample>(At("sample")), saved);
+    }
+}
 
 TEST_F(JsonDataTest, AFolderInPlaceOfTheFileIsLeftAlone) {
     fs::create_directories(root / "Characters/Girl1.json");

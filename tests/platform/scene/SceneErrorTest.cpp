@@ -69,6 +69,18 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(a.GetComponent<Slot>()->order, 0);
                 EXPECT_EQ(a.GetComponent<Slot>()->kind, Kind::Face);
             }},
+        FaultCase{
+            "number beyond a float",
+            R"({"name": "A", "components": [{"type": "Wardrobe", "fields": {"speed": 1e39, "coins": 2}}]})",
+            {"A: Wardrobe.speed: ", "1e+39"},
+            [](SceneObject& a) {
+                EXPECT_EQ(a.GetComponent<Wardrobe>()->speed, 1.0f);
+                EXPECT_EQ(a.GetComponent<Wardrobe>()->coins, 2);
+            }},
+        FaultCase{"number beyond a float in a list of numbers",
+                  R"({"name": "A", "components": [{"type": "Wardrobe", "fields": {"offset": [0, -1e39]}}]})",
+                  {"A: Wardrobe.offset: ", "-1e+39"},
+                  [](SceneObject& a) { EXPECT_EQ(a.GetComponent<Wardrobe>()->offset, Vector2()); }},
         FaultCase{"unknown enumeration member",
                   R"({"name": "A", "components": [{"type": "Slot", "fields": {"kind": "Hat", "order": 2}}]})",
                   {"A: Slot.kind: ", "\"Hat\"", "Hair, Face, NONE, Dress"},
