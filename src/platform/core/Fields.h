@@ -266,7 +266,7 @@ struct FieldTraits<V> : detail::AssignCopy<V> {
         if (fieldjson::Read(j, name)) {
             ReadName(name, out, r);
         } else if (fieldjson::Read(j, n)) {
-            out = static_cast<V>(static_cast<Number>(n));
+            ReadNumber(n, out, r);
         } else {
             r.Error("expected a member name or a number, got " + fieldjson::Describe(j));
         }
@@ -280,6 +280,18 @@ struct FieldTraits<V> : detail::AssignCopy<V> {
     }
 
   private:
+    // A named enumeration takes only the numbers of its members: code indexes tables by them.
+    static void ReadNumber(long long n, V& out, FieldReader& r) {
+        const auto v = static_cast<V>(static_cast<Number>(n));
+        if constexpr (NamedEnum<V>) {
+            if (static_cast<long long>(static_cast<Number>(v)) != n || EnumName(v).empty()) {
+                return r.OutOfRange(std::to_string(n) +
+                                    " is the number of no member of the enumeration; use one of " +
+                                    EnumNameList<V>());
+            }
+        }
+        out = v;
+    }
     static void ReadName(const std::string& name, V& out, FieldReader& r) {
         if constexpr (NamedEnum<V>) {
             if (auto v = EnumFromName<V>(name)) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestKit.h"
+#include "platform/physics/Rigidbody2D.h"
 
 namespace platform::testing {
 namespace {
@@ -85,6 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"name": "A", "components": [{"type": "Slot", "fields": {"kind": "Hat", "order": 2}}]})",
                   {"A: Slot.kind: ", "\"Hat\"", "Hair, Face, NONE, Dress"},
                   [](SceneObject& a) { EXPECT_EQ(a.GetComponent<Slot>()->order, 2); }},
+        FaultCase{"enumeration number that names no member",
+                  R"({"name": "A", "components": [{"type": "Rigidbody2D", "fields": {"bodyType": 3}},
+                                                  {"type": "BoxCollider2D"}]})",
+                  {"A: Rigidbody2D.bodyType: ", "3", "Dynamic, Kinematic, Static"},
+                  [](SceneObject& a) {
+                      EXPECT_EQ(a.GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Dynamic);
+                  }},
         FaultCase{"bad element deep in a list of records",
                   R"({"name": "A", "components": [{"type": "Wardrobe", "fields": {
                        "rules": [{"kind": "Dress", "removes": ["Hair", "Hat"]}]}}]})",
