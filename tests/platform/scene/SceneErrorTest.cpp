@@ -3,6 +3,7 @@
 
 #include "SceneTestKit.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/SceneDocument.h"
 
 namespace platform::testing {
 namespace {
@@ -174,6 +175,41 @@ TEST_F(SceneTest, AMalformedTemplateLogsOneLineAndGivesNone) {
     EXPECT_THAT(t.engineLines()[1], AllOf(HasSubstr("Huge.json: malformed JSON (number overflow"),
                                           HasSubstr("nothing was loaded")));
     EXPECT_THAT(resources().templateHolder().roots(), IsEmpty());
+}
+
+// Objects nested `depth` levels deep, each named "N" and its depth.
+std::string NestedObjects(int depth) {
+    std::string text;
+    for (int d = 1; d <= depth; ++d)
+        text += R"({"name": "N)" + std::to_string(d) + R"(", "children": [)";
+    for (int d = 1; d <= depth; ++d)
+        text += "]}";
+    return text;
+}
+
+TEST_F(SceneTest, ObjectsNestedBeyondTheLimitAreRefusedWithOneLine) {
+    const int limit = static_cast<int>(SceneDocument::kMaxDepth);
+    WriteScene("Deepest", NestedObjects(limit));
+    scenes().LoadScene("Deepest");
+    t.Step();
+    EXPECT_THAT(t.engineLines(), IsEmpty());
+    EXPECT_NE(Find("N" + std::to_string(limit)), nullptr);
+
+    for (const int depth : {limit + 1, 50000}) {
+        t.log().Clear();
+        WriteScene("TooDeep", NestedObjects(depth));
+        scenes().LoadScene("TooDeep");
+        t.Step();
+        const auto lines = t.engineLines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_THAT(lines[0], AllOf(HasSubstr("TooDeep.json: "), HasSubstr(std::to_string(limit) + " levels"),
+                                    HasSubstr("nothing was loaded")));
+        EXPECT_NE(Find("N" + std::to_string(limit)), nullptr);  // the scene before stays
+    }
+
+    Write("Resources/Items/Deep.json", R"({"object": )" + NestedObjects(limit + 1) + "}");
+    EXPECT_EQ(resources().Load<Template>("Items/Deep"), nullptr);
+    EXPECT_THAT(t.engineLines().back(), HasSubstr("Deep.json: "));
 }
 
 TEST_F(SceneTest, ATemplateThatHoldsItselfIsCutAtTheRepeat) {
