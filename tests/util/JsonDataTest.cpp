@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "creative/DrawableItemParams.h"
+#include "support/FailingWrites.h"
 #include "support/TestWorld.h"
 #include "util/JsonData.h"
 #include "wardrobe/CharacterSavedParams.h"
@@ -237,10 +238,13 @@ TEST_F(JsonDataTest, SavingAgainKeepsOnlyTheLastRecordAndNoTemporaryFile) {
 TEST_F(JsonDataTest, AFailedSaveLeavesTheOldFileAndIsNotReportedAsSaved) {
     const CharacterSavedParams old{{{"Hat3"}}};
     JsonData::Save(At("Characters/Girl1"), old);
-    fs::create_directories(root / "Characters/Girl1.json.tmp");  // the temporary file cannot be made
     t.log().Clear();
 
-    JsonData::Save(At("Characters/Girl1"), CharacterSavedParams{{{"Bow"}}});
+    {
+        platform::testing::FailingWrites diskFull;
+        JsonData::Save(At("Characters/Girl1"), CharacterSavedParams{{{"Bow"}}});
+    }
+    EXPECT_THAT(FilesUnderRoot(), ElementsAre("Characters/Girl1.json"));
     EXPECT_THAT(t.gameLines(), IsEmpty());
     EXPECT_THAT(t.engineLines(), ElementsAre(AllOf(HasSubstr("cannot save " + At("Characters/Girl1.json")),
                                                    HasSubstr("keeps what it held"))));

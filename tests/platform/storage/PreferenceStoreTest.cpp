@@ -8,6 +8,7 @@
 
 #include "platform/app/Modules.h"
 #include "platform/storage/PreferenceStore.h"
+#include "support/FailingWrites.h"
 #include "support/TestWorld.h"
 
 namespace platform::testing {
@@ -112,22 +113,21 @@ TEST_F(PreferenceStoreTest, FailedWriteLeavesThePreviousFileWholeAndIsTriedAgain
     run.world->Step();
     const std::string saved = ReadFile(file);
 
-    // Something in the way of the temporary file makes the writes fail.
-    const auto temp = std::filesystem::path(file.string() + ".tmp");
-    std::filesystem::create_directory(temp);
-    run.prefs().SetInt("money", 6);
-    run.world->Step();
-    run.prefs().SetInt("money", 7);
-    run.world->Step();
+    {
+        FailingWrites diskFull;
+        run.prefs().SetInt("money", 6);
+        run.world->Step();
+        run.prefs().SetInt("money", 7);
+        run.world->Step();
+    }
     EXPECT_EQ(ReadFile(file), saved);
     ASSERT_THAT(run.errors(), SizeIs(1));  // reported once, not every frame
     EXPECT_THAT(run.errors()[0], HasSubstr(file.string()));
     EXPECT_TRUE(run.prefs().hasUnsavedChanges());
 
-    std::filesystem::remove(temp);
     run.world->Step();
     EXPECT_FALSE(run.prefs().hasUnsavedChanges());
-    EXPECT_FALSE(std::filesystem::exists(temp));
+    EXPECT_THAT(std::vector(std::filesystem::directory_iterator(dir), {}), SizeIs(1));  // no temporary file
     GameRun reader(dir);
     EXPECT_EQ(reader.prefs().GetInt("money"), 7);
 }
