@@ -126,8 +126,22 @@ std::optional<std::vector<std::string>> ListFolder(const std::string& path, Entr
 }  // namespace
 
 std::string JsonData::WithFileNameRule(std::string path) {
-    if (path.find(kExtension) == std::string::npos) path += kExtension;
+    const std::size_t lastSeparator = path.rfind(kSeparator);
+    const std::size_t nameStart = lastSeparator == std::string::npos ? 0 : lastSeparator + 1;
+    if (path.find(kExtension, nameStart) == std::string::npos) path += kExtension;
     return path;
+}
+
+std::string JsonData::FileToRead(const std::string& path) {
+    const std::string file = WithFileNameRule(path);
+    // The rule once looked at the whole path, so under a folder whose name holds ".json" files
+    // were saved without the extension; such a file is read until the record is saved again.
+    std::error_code ec;
+    if (path.find(kExtension) != std::string::npos && !fs::exists(file, ec) &&
+        fs::is_regular_file(path, ec)) {
+        return path;
+    }
+    return file;
 }
 
 std::string JsonData::Join(const std::string& folder, const std::string& fileName) {

@@ -128,8 +128,21 @@ INSTANTIATE_TEST_SUITE_P(
                       NameRuleCase{"Characters/Girl1.JSON", "Characters/Girl1.JSON.json"},  // case counts
                       NameRuleCase{"Characters/Girl1.json.old",
                                    "Characters/Girl1.json.old"},         // not the ending
-                      NameRuleCase{"Old.json/Girl1", "Old.json/Girl1"},  // anywhere in the path
+                      NameRuleCase{"Old.json/Girl1", "Old.json/Girl1.json"},  // the file's name only
+                      NameRuleCase{"my.json.d/Characters/Girl1", "my.json.d/Characters/Girl1.json"},
                       NameRuleCase{"Game_Character1/Hair/Bow (2)", "Game_Character1/Hair/Bow (2).json"}));
+
+TEST_F(JsonDataTest, AFileSavedWithoutExtensionUnderAFolderNamedJsonStillLoads) {
+    const CharacterSavedParams outfit{{{"Hat3"}}};
+    JsonData::Save(At("my.json.d/Characters/Girl1.json"), outfit);
+    fs::rename(root / "my.json.d/Characters/Girl1.json", root / "my.json.d/Characters/Girl1");
+    EXPECT_EQ(JsonData::LoadFile<CharacterSavedParams>(At("my.json.d/Characters/Girl1")), outfit);
+
+    // Once saved under the file's own rule, that file is the one read.
+    const CharacterSavedParams next{{{"Bow"}}};
+    JsonData::Save(At("my.json.d/Characters/Girl1"), next);
+    EXPECT_EQ(JsonData::LoadFile<CharacterSavedParams>(At("my.json.d/Characters/Girl1")), next);
+}
 
 TEST_F(JsonDataTest, WritesFieldsByNameInDeclarationOrderIndented) {
     JsonData::Save(At("sample"), FilledSample());
