@@ -5,7 +5,10 @@ ARGS ?=
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all setup configure build run test test-asan bench format format-check clean
+SECONDS ?= 60
+FUZZ_JOBS ?= 4
+
+.PHONY: all setup configure build run test test-asan bench fuzz format format-check clean
 
 all: build
 
@@ -30,6 +33,12 @@ test-asan:
 bench:
 	@$(MAKE) --no-print-directory build PRESET=release
 	@for b in build/release/bin/bench_*; do echo "== $$b"; $$b; done
+
+# Builds the fuzz targets with clang and the sanitizers, then runs each for SECONDS seconds.
+fuzz: setup
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@./scripts/fuzz.sh $(SECONDS) $(FUZZ_JOBS)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
