@@ -11,7 +11,7 @@ KILLS ?= 2000
 FRAMES ?= 100000
 SEED ?= 1
 
-.PHONY: all setup configure build run test test-asan bench fuzz kill-test monkey monkey-memory soak \
+.PHONY: all setup configure build run play test test-asan bench fuzz kill-test monkey monkey-memory soak \
 	format format-check clean
 
 all: build
@@ -28,14 +28,25 @@ build: configure
 run: build
 	./$(BUILD_DIR)/bin/dressup $(ARGS)
 
+# Plays an input script headless the same way every run: a fixed frame time and seed, and a fresh
+# data folder under out/ that holds its screenshots and the last frame (end.png).
+SCRIPT ?= docs/examples/demo.txt
+PLAY_DIR = out/$(basename $(notdir $(SCRIPT)))
+play: build
+	@rm -rf $(PLAY_DIR) && mkdir -p $(PLAY_DIR)
+	./$(BUILD_DIR)/bin/dressup --headless --fixed-dt 0.0166667 --seed 1 --data-dir $(PLAY_DIR) \
+		--script $(SCRIPT) --screenshot $(PLAY_DIR)/end.png $(ARGS)
+
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
 
 test-asan:
 	@$(MAKE) --no-print-directory test PRESET=asan
 
+# Only the benchmarks and what they link, not the whole release build.
 bench:
-	@$(MAKE) --no-print-directory build PRESET=release
+	@$(MAKE) --no-print-directory configure PRESET=release
+	@cmake --build --preset release -j $(JOBS) --target benchmarks
 	@for b in build/release/bin/bench_*; do echo "== $$b"; $$b; done
 
 # Builds the fuzz targets with clang and the sanitizers, then runs each for SECONDS seconds.

@@ -7,6 +7,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Template.h"
 #include "platform/storage/Resources.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 #include "util/Extensions.h"
 #include "util/Helpers.h"
@@ -70,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(Names, NumberFromNameTest,
                          ::testing::Values(NameCase{"Background (12)", 12}, NameCase{"Background (3)", 3},
                                            NameCase{"42", 42}, NameCase{" -7 ", -7}, NameCase{"Sky", 0},
                                            NameCase{"Background (3) copy", 0}, NameCase{"Item (x)", 0},
-                                           NameCase{"()", 0}, NameCase{"Tree ( +5 )", 5}));
+                                           NameCase{"()", 0}, NameCase{"Tree ( +5 )", 5},
+                                           NameCase{"Bg (+-5)", 0}, NameCase{"Bg (-+5)", 0},
+                                           NameCase{"Bg (--5)", 0}, NameCase{"Bg (++5)", 0}),
+                         platform::testing::NamedBy(&NameCase::name));
 
 TEST_F(ExtensionsTest, VisibleOnlyStrictlyInsideTheView) {
     // The test view spans x from -6.667 to 6.667 and y from -5 to 5.

@@ -8,6 +8,7 @@
 
 #include "creative/DrawableItemParams.h"
 #include "support/FailingWrites.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 #include "util/JsonData.h"
 #include "wardrobe/CharacterSavedParams.h"
@@ -130,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Characters/Girl1.json.old"},         // not the ending
                       NameRuleCase{"Old.json/Girl1", "Old.json/Girl1.json"},  // the file's name only
                       NameRuleCase{"my.json.d/Characters/Girl1", "my.json.d/Characters/Girl1.json"},
-                      NameRuleCase{"Game_Character1/Hair/Bow (2)", "Game_Character1/Hair/Bow (2).json"}));
+                      NameRuleCase{"Game_Character1/Hair/Bow (2)", "Game_Character1/Hair/Bow (2).json"}),
+    platform::testing::NamedBy(&NameRuleCase::given));
 
 TEST_F(JsonDataTest, AFileSavedWithoutExtensionUnderAFolderNamedJsonStillLoads) {
     const CharacterSavedParams outfit{{{"Hat3"}}};

@@ -24,6 +24,9 @@ class InputScriptPlayer final : public WorldService {
     // Every step has run (or a quit step has).
     bool finished() const;
     bool quitRequested() const { return quit_; }
+    // How many steps could not run (an object that is not there, no camera to aim through); each
+    // was reported with its file and line, and skipped.
+    int failedSteps() const { return failedSteps_; }
     // The screenshots asked for so far (plain file names), handed over once; whoever draws saves
     // them once the frame is drawn.
     std::vector<std::string> TakeScreenshotRequests();
@@ -68,6 +71,7 @@ class InputScriptPlayer final : public WorldService {
     std::optional<Gesture> gesture_;
     Vector2 pointer_;
     bool quit_ = false;
+    int failedSteps_ = 0;
     std::vector<std::string> screenshots_;
 };
 

@@ -121,8 +121,7 @@ void RenderService::Impl::Open() {
     headless = settings.headless;
     if (!headless) {
         std::string error;
-        target = RenderTarget::OpenWindow(settings.windowTitle, settings.windowWidth, settings.windowHeight,
-                                          settings.vsync, error);
+        target = RenderTarget::OpenWindow(settings, error);
         if (target) {
             device = std::make_unique<Device>(target->renderer(), settings.packAtlases);
             const char* video = SDL_GetCurrentVideoDriver();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/RenderSettings.h"
 #include "platform/render/SdlHandles.h"
 
 namespace platform {
@@ -21,10 +22,12 @@ class RenderTarget {
     virtual void Present() {}
     std::string driverName() const;
 
-    // A window with the best renderer there is (OpenGL, OpenGL ES 2, else software); none, with
-    // the reason, when there is no display.
-    static std::unique_ptr<RenderTarget> OpenWindow(const std::string& title, int width, int height,
-                                                    bool vsync, std::string& error);
+    // Whether there is a display to open a window on; false, with the reason, when there is none
+    // (SDL would draw into memory on its offscreen driver instead, unless that was asked for).
+    static bool DisplayAvailable(std::string& why);
+    // A window with the best renderer there is (OpenGL, OpenGL ES 2, else software), sized and
+    // placed as the settings say; none, with the reason, when there is no display.
+    static std::unique_ptr<RenderTarget> OpenWindow(const RenderSettings& settings, std::string& error);
     static std::unique_ptr<RenderTarget> OpenSurface(int width, int height, std::string& error);
 
   protected:

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "RenderFixture.h"
+#include "support/CaseName.h"
 
 namespace platform::testing {
 namespace {
@@ -20,10 +21,6 @@ struct ExtremeCase {
     float pixelsPerUnit;
     float degrees = 0;
 };
-
-void PrintTo(const ExtremeCase& c, std::ostream* os) {
-    *os << c.label;
-}
 
 class ExtremeSizeTest : public ::testing::TestWithParam<ExtremeCase> {};
 
@@ -54,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ExtremeSizeTest,
                                            ExtremeCase{"tiny pixels per unit", {1, 1, 1}, 1e-30f},
                                            ExtremeCase{
                                                "tiny pixels per unit, huge scale", {1e20f, 1, 1}, 1e-30f},
-                                           ExtremeCase{"scale that is no number", {kNaN, 1, 1}, 4}));
+                                           ExtremeCase{"scale that is no number", {kNaN, 1, 1}, 4}),
+                         NamedBy(&ExtremeCase::label));
 
 }  // namespace
 }  // namespace platform::testing

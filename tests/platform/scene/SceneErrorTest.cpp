@@ -4,6 +4,7 @@
 #include "SceneTestKit.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/SceneDocument.h"
+#include "support/CaseName.h"
 
 namespace platform::testing {
 namespace {
@@ -135,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"template path out of the resource folder",
                   R"({"template": "../Scenes/Faulty", "name": "A"})",
                   {"leaves the resource folder"},
-                  nullptr}));
+                  nullptr}),
+    NamedBy(&FaultCase::what));
 
 TEST_F(SceneTest, AMalformedSceneFileLogsItsPlaceAndLeavesTheActiveSceneAlone) {
     Write("Scenes/Broken.json",

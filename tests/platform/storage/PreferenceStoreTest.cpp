@@ -9,6 +9,7 @@
 #include "platform/app/Modules.h"
 #include "platform/storage/PreferenceStore.h"
 #include "support/FailingWrites.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 namespace platform::testing {
@@ -160,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(Contents, DamagedPreferenceFileTest,
                                            "{\"coins\": {\"money\": 12}}", "{\"int\": {\"money\": \"lots\"}}",
                                            "{\"int\": {\"money\": 1.5}}",
                                            "{\"int\": {\"money\": 1}, \"string\": {\"money\": \"1\"}}",
-                                           "{\"int\": {\"money\": 1}, \"float\": {\"Girl1x\": 1e400}}"));
+                                           "{\"int\": {\"money\": 1}, \"float\": {\"Girl1x\": 1e400}}"),
+                         [](const auto& p) { return CaseName(p.index, p.param); });
 
 TEST_F(PreferenceStoreTest, AValueBeyondItsTypeIsLeftOutAloneAndNothingUnreadableIsWritten) {
     std::filesystem::create_directories(dir);

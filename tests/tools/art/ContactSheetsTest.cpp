@@ -5,6 +5,7 @@
 
 #include "ArtFixture.h"
 #include "ContactSheets.h"
+#include "support/CaseName.h"
 
 namespace art::testing {
 namespace {
@@ -54,7 +55,8 @@ TEST_P(Sheets, CommittedSheetIsWhatTheToolDraws) {
 INSTANTIATE_TEST_SUITE_P(Art, Sheets,
                          ::testing::Values("outfits_Character1", "outfits_Character2", "outfits_Character3",
                                            "items_Character1", "items_Character2", "items_Character3",
-                                           "slots", "backgrounds"));
+                                           "slots", "backgrounds"),
+                         [](const auto& p) { return platform::testing::CaseName(p.index, p.param); });
 
 }  // namespace
 }  // namespace art::testing

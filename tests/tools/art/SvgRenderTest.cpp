@@ -7,6 +7,7 @@
 
 #include "ArtFixture.h"
 #include "Surface.h"
+#include "support/CaseName.h"
 
 namespace art::testing {
 namespace {
@@ -116,7 +117,8 @@ TEST_P(CharacterArt, TintableLooksAreLightAndNeutral) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Art, CharacterArt, ::testing::Values("Character1", "Character2", "Character3"));
+INSTANTIATE_TEST_SUITE_P(Art, CharacterArt, ::testing::Values("Character1", "Character2", "Character3"),
+                         [](const auto& p) { return platform::testing::CaseName(p.index, p.param); });
 
 TEST(BackgroundArt, EveryBackgroundFillsAPictureLargerThanTheView) {
     const auto table = nlohmann::json::parse(ReadFile(ArtFolder() / "backgrounds.json"));
