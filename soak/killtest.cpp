@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "SaveGeneration.h"
+#include "ScratchFolder.h"
 
 namespace {
 
@@ -30,15 +31,6 @@ int TemporaryFiles(const fs::path& folder) {
         if (name.find(".saving-") != std::string::npos && name.ends_with(".tmp")) ++n;
     }
     return n;
-}
-
-fs::path FreshFolder() {
-    std::string pattern = (fs::temp_directory_path() / "dressup-killtest-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror("killtest: cannot make a data folder");
-        std::exit(2);
-    }
-    return pattern;
 }
 
 }  // namespace
@@ -58,7 +50,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     const bool ownFolder = dataDir.empty();
-    const fs::path data = ownFolder ? FreshFolder() : fs::path(dataDir);
+    const fs::path data = ownFolder ? soak::MakeScratchFolder("dressup-killtest") : fs::path(dataDir);
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> delayUs(0, maxDelayMs * 1000);
 

@@ -16,6 +16,7 @@
 #include <map>
 
 #include "Game.h"
+#include "ScratchFolder.h"
 #include "platform/app/Modules.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
@@ -48,15 +49,6 @@ class ErrorTally final : public platform::LogSink {
     std::map<std::string, long> lines_;
 };
 
-fs::path FreshFolder() {
-    std::string pattern = (fs::temp_directory_path() / "dressup-monkey-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror("monkey: cannot make a data folder");
-        std::exit(2);
-    }
-    return pattern;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,7 +71,7 @@ int main(int argc, char** argv) {
 
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const fs::path data = FreshFolder();
+    const fs::path data = soak::MakeScratchFolder("dressup-monkey");
     platform::WorldSettings settings;
     settings.seedFromClock = false;
     settings.seed = seed;
