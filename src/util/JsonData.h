@@ -17,10 +17,10 @@ namespace game {
 // fields the file gives; members the record does not know are ignored.
 //
 // Every path goes through the file name rule: ".json" is appended when the file's name (the last
-// part of the path) does not contain ".json" anywhere. A save replaces the file atomically (a temporary file
-// beside it, flushed, then renamed over it), so a crash leaves the old file or the new one. A file that
-// cannot be read as the record is moved aside under a name of its own and loads as a fresh record, so that
-// the next save does not destroy what it held.
+// part of the path) does not contain ".json" anywhere. A save replaces the file atomically (a
+// temporary file beside it, flushed, then renamed over it), so a crash leaves the old file or the
+// new one. A file that cannot be read as the record is moved aside under a name of its own and
+// loads as a fresh record, so that the next save does not destroy what it held.
 //
 // All operations are class-wide; the store holds no state. Log lines go to the current world's
 // log.

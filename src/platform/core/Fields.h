@@ -146,9 +146,7 @@ struct PlainValueTraits : AssignCopy<V> {
         Stored v{};
         if (fieldjson::Read(j, v)) {
             out = static_cast<V>(v);
-        } else if (kMadeOfFloats<V> && RefusedBeyondFloat(j, r)) {
-            return;
-        } else {
+        } else if (!kMadeOfFloats<V> || !RefusedBeyondFloat(j, r)) {
             r.Error("expected " + std::string(expected) + ", got " + fieldjson::Describe(j));
         }
     }

@@ -40,8 +40,8 @@ std::string WriteAll(int fd, const std::string& text) {
     return fsync(fd) == 0 ? std::string() : std::strerror(errno);
 }
 
-// Writes the text to a new temporary file beside `file` and forces it to the disk; the file's
-// path, or the error text.
+// Writes the text to a new temporary file beside `file`, whose path goes to `temp`, and forces it
+// to the disk; the error text, empty on success.
 std::string WriteTemporary(const fs::path& file, const std::string& text, fs::path& temp) {
     const std::string name = file.filename().string().substr(0, kLongestNamePart);
     std::string pattern =
