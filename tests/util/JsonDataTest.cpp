@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "creative/DrawableItemParams.h"
-#include "support/FailingWrites.h"
 #include "support/CaseName.h"
+#include "support/FailingWrites.h"
 #include "support/TestWorld.h"
 #include "util/JsonData.h"
 #include "wardrobe/CharacterSavedParams.h"
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameRuleCase{"Characters/Girl1.json", "Characters/Girl1.json"},
                       NameRuleCase{"Characters/Girl1.JSON", "Characters/Girl1.JSON.json"},  // case counts
                       NameRuleCase{"Characters/Girl1.json.old",
-                                   "Characters/Girl1.json.old"},         // not the ending
+                                   "Characters/Girl1.json.old"},              // not the ending
                       NameRuleCase{"Old.json/Girl1", "Old.json/Girl1.json"},  // the file's name only
                       NameRuleCase{"my.json.d/Characters/Girl1", "my.json.d/Characters/Girl1.json"},
                       NameRuleCase{"Game_Character1/Hair/Bow (2)", "Game_Character1/Hair/Bow (2).json"}),

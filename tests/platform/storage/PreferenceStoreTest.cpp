@@ -8,8 +8,8 @@
 
 #include "platform/app/Modules.h"
 #include "platform/storage/PreferenceStore.h"
-#include "support/FailingWrites.h"
 #include "support/CaseName.h"
+#include "support/FailingWrites.h"
 #include "support/TestWorld.h"
 
 namespace platform::testing {
