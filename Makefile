@@ -12,7 +12,7 @@ FRAMES ?= 100000
 SEED ?= 1
 
 .PHONY: all setup configure build run play test test-asan bench fuzz kill-test monkey monkey-memory soak \
-	format format-check clean
+	format format-check tidy clean
 
 all: build
 
@@ -84,6 +84,12 @@ format:
 
 format-check:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+# The checks of .clang-tidy over the program's sources, with clang's view of the build.
+tidy: setup
+	@cmake --preset clang >/dev/null
+	@run-clang-tidy -p build/clang -j $(JOBS) -quiet '$(CURDIR)/src/' >build/tidy.log 2>&1 \
+		|| { sed 's/\x1b\[[0-9;]*m//g' build/tidy.log | grep -E '(warning|error):' | sort -u; exit 1; }
 
 clean:
 	rm -rf build
