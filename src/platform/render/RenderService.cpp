@@ -292,6 +292,10 @@ std::shared_ptr<const Font> RenderService::defaultFont() {
     return impl_->font;
 }
 
+bool RenderService::DisplayAvailable(std::string& why) {
+    return RenderTarget::DisplayAvailable(why);
+}
+
 int RenderService::QuantiseTextSize(float pixels) {
     if (!(pixels > 0.0f)) return 1;
     const float clamped = std::min(pixels, 512.0f);
