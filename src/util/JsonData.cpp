@@ -133,7 +133,7 @@ std::string JsonData::WithFileNameRule(std::string path) {
 }
 
 std::string JsonData::FileToRead(const std::string& path) {
-    const std::string file = WithFileNameRule(path);
+    std::string file = WithFileNameRule(path);
     // The rule once looked at the whole path, so under a folder whose name holds ".json" files
     // were saved without the extension; such a file is read until the record is saved again.
     std::error_code ec;
