@@ -9,6 +9,8 @@ namespace platform {
 struct FrameSteps {
     Hook switchScene{"switchScene"};            // the scene manager: a scene asked for takes over
     Hook retireSounds{"retireSounds"};          // sound: sounds whose time ran out stop
+    Hook deliverCallbacks{"deliverCallbacks"};  // SDKs: callbacks from their threads reach the game
+    Hook advanceAds{"advanceAds"};              // advertising stand-in: loads complete, cards count down
     Hook pollWindow{"pollWindow"};              // drawing: the window's events become input
     Hook playInputScript{"playInputScript"};    // an input script queues the frame's input
     Hook simulatePhysics{"simulatePhysics"};    // physics: the step and its contact callbacks
@@ -21,9 +23,9 @@ struct FrameSteps {
 
     template <class F>
     void ForEach(F visit) {
-        for (Hook* h :
-             {&switchScene, &retireSounds, &pollWindow, &playInputScript, &simulatePhysics, &uiEvents,
-              &advanceTweens, &advanceAnimators, &advanceParticles, &draw, &savePreferences})
+        for (Hook* h : {&switchScene, &retireSounds, &deliverCallbacks, &advanceAds, &pollWindow,
+                        &playInputScript, &simulatePhysics, &uiEvents, &advanceTweens, &advanceAnimators,
+                        &advanceParticles, &draw, &savePreferences})
             visit(*h);
     }
 };

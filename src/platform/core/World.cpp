@@ -150,6 +150,11 @@ void World::RunFrame() {
     // whose time ran out stop, before anything of the frame runs.
     steps_.switchScene.Run();
     steps_.retireSounds.Run();
+    // The SDKs' callbacks that arrived since the last frame run here, on the main thread, where
+    // the whole frame sees what they changed. Then the advertising stand-in moves on: a card that
+    // it shows or closes now takes or frees this frame's presses.
+    steps_.deliverCallbacks.Run();
+    steps_.advanceAds.Run();
     // Input: the window's events, then an input script's, then the state is fixed for the frame.
     steps_.pollWindow.Run();
     steps_.playInputScript.Run();

@@ -88,15 +88,16 @@ TEST(FrameOrderTest, TwoFramesRunEveryStepInItsPlace) {
         journal,
         ElementsAre(
             // frame 1
-            "switchScene", "retireSounds", "pollWindow", "playInputScript", "Victim.Start", "Start",
-            "simulatePhysics", "uiEvents", "OnMouseDown", "Victim.Update", "Update", "Invoke",
-            "advanceTweens", "advanceAnimators", "advanceParticles", "Victim.LateUpdate", "LateUpdate",
-            "draw", "Routine.endOfFrame", "savePreferences",
+            "switchScene", "retireSounds", "deliverCallbacks", "advanceAds", "pollWindow", "playInputScript",
+            "Victim.Start", "Start", "simulatePhysics", "uiEvents", "OnMouseDown", "Victim.Update", "Update",
+            "Invoke", "advanceTweens", "advanceAnimators", "advanceParticles", "Victim.LateUpdate",
+            "LateUpdate", "draw", "Routine.endOfFrame", "savePreferences",
             // frame 2
-            "switchScene", "retireSounds", "pollWindow", "playInputScript", "simulatePhysics", "uiEvents",
-            "OnMouseDrag", "Victim.Update", "Update", "Routine.frame", "Invoke", "advanceTweens",
-            "advanceAnimators", "advanceParticles", "Victim.LateUpdate", "LateUpdate", "draw",
-            "Routine.endOfFrame", "Victim.OnDisable", "Victim.OnDestroy", "savePreferences"));
+            "switchScene", "retireSounds", "deliverCallbacks", "advanceAds", "pollWindow", "playInputScript",
+            "simulatePhysics", "uiEvents", "OnMouseDrag", "Victim.Update", "Update", "Routine.frame",
+            "Invoke", "advanceTweens", "advanceAnimators", "advanceParticles", "Victim.LateUpdate",
+            "LateUpdate", "draw", "Routine.endOfFrame", "Victim.OnDisable", "Victim.OnDestroy",
+            "savePreferences"));
 }
 
 // Hands its items to the render service and notes when the picture asks for them.
