@@ -3,8 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <string>
 
 #include "platform/storage/DurableFile.h"
 #include "support/TestWorld.h"
@@ -13,13 +13,6 @@ namespace platform::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Two games saving into one data folder at the same moment: every save of each succeeds, and the
 // file holds one of the two texts in full.
@@ -45,7 +38,9 @@ TEST(DurableFileTest, TwoProcessesReplacingOneFileBothSucceed) {
     EXPECT_EQ(myFailures, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_THAT(ReadFile(file), ::testing::AnyOf(mine, theirs));
+    std::string held;
+    ASSERT_TRUE(DurableFile::ReadAll(file, held));
+    EXPECT_THAT(held, ::testing::AnyOf(mine, theirs));
     for (const auto& e : fs::directory_iterator(t.dataDir()))
         EXPECT_EQ(e.path().filename(), "prefs.json");  // no temporary file is left
 }
