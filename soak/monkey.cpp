@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
             "monkey: %-16s %ld frames; memory %.1f MB after warm-up, %.1f MB at the end, peak %.1f MB "
             "(growth %+.1f MB)%s\n",
             scene.c_str(), frames, settled, end, peak, growth, tooMuch ? " TOO MUCH" : "");
+        std::fflush(stdout);  // long runs show each scene as it ends
     }
     std::printf("monkey: %zu scenes, %ld error lines in the log\n", scenes.size(), errors->count());
     for (const auto& [text, n] : errors->lines())
