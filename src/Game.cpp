@@ -19,6 +19,16 @@
 #include "economy/SuperchanceAnim.h"
 #include "economy/SuperchanceMovement.h"
 #include "economy/TextMoney.h"
+#include "flow/ButtonDecTypeSelect.h"
+#include "flow/ButtonMenu.h"
+#include "flow/ButtonNextLevel.h"
+#include "flow/ButtonTrash.h"
+#include "flow/DebugPrepareForScreenshots.h"
+#include "flow/GameController.h"
+#include "flow/PanelLevelCompleted.h"
+#include "flow/ProgressController.h"
+#include "flow/Progressbar.h"
+#include "flow/TextLevel.h"
 #include "input/MouseAllowedZoneItem.h"
 #include "input/MouseClickController.h"
 #include "input/MouseClickableItem.h"
@@ -47,22 +57,39 @@
 #include "services/ManagerAnalytics.h"
 #include "services/ManagerGoogle.h"
 #include "ui/ButtonBase.h"
+#include "ui/DragGame_Child.h"
 #include "ui/LayerController.h"
 #include "ui/LayerElement.h"
 #include "ui/LayerSetter.h"
+#include "ui/MainGOUI.h"
 #include "ui/MouseDrag_LayerWorker.h"
+#include "ui/PanelAlign.h"
+#include "ui/PanelAlignController.h"
 #include "ui/PanelUIBase.h"
 #include "ui/PanelUICamera.h"
 #include "ui/PanelUIGameEnded.h"
 #include "ui/PanelUISave.h"
+#include "ui/PanelUISizeParams.h"
+#include "ui/ScrollerPanelController.h"
 #include "wardrobe/Character.h"
 #include "wardrobe/DecorItem.h"
+#include "wardrobe/DecorItemLayer.h"
 #include "wardrobe/OtherDGCRemover.h"
 #include "wardrobe/ParentPlace.h"
 
 namespace game {
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
+    registry.Register<GameController>();
+    registry.Register<ButtonDecTypeSelect>();
+    registry.Register<ButtonNextLevel>();
+    registry.Register<ButtonTrash>();
+    registry.Register<ButtonMenu>();
+    registry.Register<DebugPrepareForScreenshots>();
+    registry.Register<ProgressController>();
+    registry.Register<Progressbar>();
+    registry.Register<TextLevel>();
+    registry.Register<PanelLevelCompleted>();
     registry.Register<Swipe>();
     registry.Register<MouseDrag>();
     registry.Register<MouseAllowedZoneItem>();
@@ -85,6 +112,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<SuperchanceMovement>();
     registry.Register<SuperchanceAnim>();
     registry.Register<DecorItem>();
+    registry.Register<DecorItemLayer>();
     registry.Register<ParentPlace>();
     registry.Register<Character>();
     registry.Register<OtherDGCRemover>();
@@ -92,6 +120,12 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<LayerController>();
     registry.Register<MouseDrag_LayerWorker>();
     registry.Register<LayerSetter>();
+    registry.Register<PanelAlign>();
+    registry.Register<PanelAlignController>();
+    registry.Register<ScrollerPanelController>();
+    registry.Register<MainGOUI>();
+    registry.Register<PanelUISizeParams>();
+    registry.Register<DragGame_Child>();
     registry.Register<PanelUIBase>();
     registry.Register<PanelUIGameEnded>();
     registry.Register<PanelUISave>();
