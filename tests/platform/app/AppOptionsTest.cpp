@@ -93,6 +93,7 @@ TEST(AppOptionsTest, BadOptionsStopWithAMessageThatNamesTheFault) {
         {{"--script", "/no/such/script.txt"}, "--script"},
         {{"--lang", "ru; rm"}, "ru_RU"},
         {{"--seed", "-1"}, "--seed"},
+        {{"--data-dir", ""}, "leave out --data-dir"},
         {{"--no-such-option"}, "--no-such-option"},
         {{"--ads", "sometimes"}, "fail-load"},
     };
