@@ -27,6 +27,7 @@ void InstallModules(World& world, const ModuleSettings& settings) {
     InstallAnimModule(world);
     RenderSettings render;
     render.headless = settings.headless;
+    render.vsync = settings.vsync;
     render.sortingLayersFile = settings.assetsDir / "Settings" / "SortingLayers.json";
     world.AddService<RenderService>(world, render);
     world.AddService<UiSystem>(world);

@@ -13,6 +13,7 @@ struct ModuleSettings {
     std::filesystem::path assetsDir = DRESSUP_ASSETS_DIR;
     std::filesystem::path dataDir;  // empty: the user's data folder
     std::string language;           // empty: from the desktop locale
+    bool vsync = true;              // a window waits for the display's refresh to show a frame
 
     static ModuleSettings Headless() { return {}; }
 };

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/core/Camera.h"
@@ -363,9 +364,15 @@ void RenderService::DrawFrame(bool present) {
         item->draw(context);
     }
     d.batch.Flush();
-    m.stats = {d.batch.drawCalls(), context.itemsDrawn(), d.batch.triangles(),
-               d.rasters.rasterisedThisFrame(), d.atlas.textureCount()};
-    if (present) m.target->Present();
+    m.stats = {d.batch.drawCalls(),    context.itemsDrawn(),
+               d.batch.triangles(),    d.rasters.rasterisedThisFrame(),
+               d.atlas.textureCount(), 0.0};
+    if (!present) return;
+    const auto shown = std::chrono::steady_clock::now();
+    m.target->Present();
+    if (!m.headless && m.settings.vsync)
+        m.stats.displayWaitMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - shown).count();
 }
 
 Image RenderService::CaptureFrame() {
