@@ -5,7 +5,7 @@ ARGS ?=
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all setup configure build run play test test-asan bench format format-check clean
+.PHONY: all setup configure build run play test test-asan bench bench-compare format format-check clean
 
 all: build
 
@@ -41,6 +41,13 @@ bench:
 	@$(MAKE) --no-print-directory configure PRESET=release
 	@cmake --build --preset release -j $(JOBS) --target benchmarks
 	@for b in build/release/bin/bench_*; do echo "== $$b"; $$b; done
+
+# Our engine beside LÖVE (when installed: scripts/setup.sh --peers) in interleaved rounds, in a
+# window on a virtual display; ARGS go to bench/compare.sh (--help lists them).
+bench-compare:
+	@$(MAKE) --no-print-directory configure PRESET=release
+	@cmake --build --preset release -j $(JOBS) --target benchmarks dressup
+	@bench/compare.sh $(ARGS)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

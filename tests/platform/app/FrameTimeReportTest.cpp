@@ -1,11 +1,10 @@
-#include "platform/app/FrameTimeReport.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <numeric>
 
+#include "platform/app/FrameTimeReport.h"
 #include "support/TempFolder.h"
 
 namespace platform {
