@@ -7,6 +7,9 @@
 // so the two can be compared side by side.
 //   bench_peer_sprites [--n 1000,5000,20000] [--frames 600] [--warmup 60] [--size 32] [--headless]
 //                      [--screenshot FILE.png]
+#include <sys/resource.h>
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -83,6 +86,19 @@ Image SoftDisc(int size, float r, float g, float b) {
     return img;
 }
 
+long MinorFaults() {
+    rusage usage{};
+    return getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_minflt : 0;
+}
+
+// Processor time of the calling thread: the main thread's own share of a frame, which adds to the
+// frame as the software OpenGL's pixel threads do not overlap it.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // The peers' percentile: the value at rank round(p n), counted from one.
 double Percentile(const std::vector<double>& sorted, double p) {
     const auto rank = static_cast<long>(std::floor(p * static_cast<double>(sorted.size()) + 0.5));
@@ -113,6 +129,8 @@ void RunCount(const Options& o, int count) {
     ms.reserve(static_cast<std::size_t>(o.frames));
     for (int i = 0; i < o.warmup; ++i)
         stage.world.Step();
+    const long faultsBefore = MinorFaults();
+    const double cpuBefore = ThreadCpuMs();
     auto previous = Clock::now();
     for (int i = 0; i < o.frames; ++i) {
         stage.world.Step();
@@ -120,15 +138,18 @@ void RunCount(const Options& o, int count) {
         ms.push_back(std::chrono::duration<double, std::milli>(now - previous).count());
         previous = now;
     }
+    const double mainCpu = (ThreadCpuMs() - cpuBefore) / static_cast<double>(o.frames);
+    const double faults = static_cast<double>(MinorFaults() - faultsBefore) / static_cast<double>(o.frames);
     double sum = 0;
     for (double v : ms)
         sum += v;
     const double mean = sum / static_cast<double>(ms.size());
     std::sort(ms.begin(), ms.end());
     std::printf(
-        "N=%-6d fps=%8.1f ms/frame mean=%7.3f median=%7.3f p95=%7.3f p99=%7.3f max=%7.3f | drawcalls=%d\n",
-        count, 1000.0 / mean, mean, Percentile(ms, 0.5), Percentile(ms, 0.95), Percentile(ms, 0.99), ms.back(),
-        stage.render->lastFrame().drawCalls);
+        "N=%-6d fps=%8.1f ms/frame mean=%7.3f median=%7.3f p95=%7.3f p99=%7.3f max=%7.3f | drawcalls=%d "
+        "main thread=%.3f ms page faults/frame=%.0f\n",
+        count, 1000.0 / mean, mean, Percentile(ms, 0.5), Percentile(ms, 0.95), Percentile(ms, 0.99),
+        ms.back(), stage.render->lastFrame().drawCalls, mainCpu, faults);
     std::fflush(stdout);
     if (!o.screenshot.empty()) stage.render->SaveScreenshot(o.screenshot);
 }
@@ -162,10 +183,11 @@ int main(int argc, char** argv) {
         } else if (a == "--headless") {
             o.headless = true;
         } else {
-            std::fprintf(stderr,
-                         "usage: %s [--n 1000,5000,20000] [--frames 600] [--warmup 60] [--size 32] [--headless] "
-                         "[--screenshot FILE.png]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--n 1000,5000,20000] [--frames 600] [--warmup 60] [--size 32] [--headless] "
+                "[--screenshot FILE.png]\n",
+                argv[0]);
             return 2;
         }
     }
