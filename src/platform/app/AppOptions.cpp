@@ -69,6 +69,8 @@ ModuleSettings AppOptions::moduleSettings() const {
     s.dataDir = dataDir;
     s.language = language;
     s.vsync = vsync;
+    // Headless runs show nothing between their screenshots.
+    s.fillUnseenFrames = !headless;
     return s;
 }
 

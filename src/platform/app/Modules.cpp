@@ -28,6 +28,7 @@ void InstallModules(World& world, const ModuleSettings& settings) {
     RenderSettings render;
     render.headless = settings.headless;
     render.vsync = settings.vsync;
+    render.fillUnseenFrames = settings.fillUnseenFrames;
     render.sortingLayersFile = settings.assetsDir / "Settings" / "SortingLayers.json";
     world.AddService<RenderService>(world, render);
     world.AddService<UiSystem>(world);

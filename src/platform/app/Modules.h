@@ -14,6 +14,7 @@ struct ModuleSettings {
     std::filesystem::path dataDir;  // empty: the user's data folder
     std::string language;           // empty: from the desktop locale
     bool vsync = true;              // a window waits for the display's refresh to show a frame
+    bool fillUnseenFrames = true;   // headless: fill every frame's pixels, not only screenshots'
 
     static ModuleSettings Headless() { return {}; }
 };

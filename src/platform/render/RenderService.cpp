@@ -383,9 +383,11 @@ void RenderService::DrawFrame(bool present) {
     d.rasters.BeginFrame(m.frame);
     if (m.frame % 600 == 0) d.glyphs.Sweep(m.frame);
     d.batch.ResetCounters();
+    const bool fill = !present || !m.headless || m.settings.fillUnseenFrames;
+    d.batch.SetSubmitting(fill);
 
     Camera* camera = m.PickCamera();
-    m.ClearPicture(camera != nullptr ? camera->backgroundColor : Color::black());
+    if (fill) m.ClearPicture(camera != nullptr ? camera->backgroundColor : Color::black());
 
     const Rect bounds(static_cast<float>(m.picture.x), static_cast<float>(m.picture.y),
                       static_cast<float>(m.picture.w), static_cast<float>(m.picture.h));

@@ -131,6 +131,35 @@ TEST(DrawOrderTest, SpritesFromOneAtlasDrawInOneCall) {
     EXPECT_EQ(stats.itemsDrawn, 30);
 }
 
+// More vector pictures than are rasterised in one frame, some turning: a run that fills only its
+// captures shows, frame for frame, the same picture as one that fills every frame.
+TEST(DrawOrderTest, CapturesOfARunThatFillsOnlyCapturesMatchThoseOfOneThatFillsEveryFrame) {
+    const auto picture = [](bool fillEveryFrame, int frames) {
+        TestWorld t(TestWorldOptions{0.1f, false, fillEveryFrame});
+        for (int i = 0; i < 40; ++i) {
+            const std::string fill = "#" + std::to_string(100000 + i * 21111);
+            auto sprite = Sprite::FromSvg("tile" + std::to_string(i),
+                                          "<svg xmlns='http://www.w3.org/2000/svg' width='50' height='50'>"
+                                          "<rect x='5' y='5' width='40' height='40' fill='" +
+                                              fill + "'/></svg>");
+            auto& r =
+                PlaceSprite(t, "T" + std::to_string(i),
+                            {static_cast<float>(i % 8) - 3.5f, static_cast<float>(i / 8) - 2.0f}, sprite);
+            r.transform().SetLocalEulerAngles({0, 0, static_cast<float>(i * frames * 7)});
+        }
+        t.Step(frames);
+        const int drawCalls = t->GetService<RenderService>().lastFrame().drawCalls;
+        return std::pair{t->GetService<RenderService>().CaptureFrame(), drawCalls};
+    };
+    for (const int frames : {1, 4}) {
+        const auto [filled, filledCalls] = picture(true, frames);
+        const auto [captured, capturedCalls] = picture(false, frames);
+        ASSERT_FALSE(filled.empty());
+        EXPECT_EQ(captured.rgba, filled.rgba) << "after " << frames << " frames";
+        EXPECT_EQ(capturedCalls, filledCalls) << "unfilled frames still count their draw calls";
+    }
+}
+
 TEST(DrawOrderTest, SpriteBoundsFollowTheTransform) {
     TestWorld t;
     auto& r = PlaceSprite(t, "Wide", {2, 1}, SolidSprite(kRed));
