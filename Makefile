@@ -5,7 +5,7 @@ ARGS ?=
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all setup configure build run play test test-asan bench bench-compare format format-check clean
+.PHONY: all setup configure build run play test test-asan bench bench-compare format format-check tidy clean
 
 all: build
 
@@ -54,6 +54,12 @@ format:
 
 format-check:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+# The checks of .clang-tidy over the program's sources, with clang's view of the build.
+tidy: setup
+	@cmake --preset clang >/dev/null
+	@run-clang-tidy -p build/clang -j $(JOBS) -quiet '$(CURDIR)/src/' >build/tidy.log 2>&1 \
+		|| { sed 's/\x1b\[[0-9;]*m//g' build/tidy.log | grep -E '(warning|error):' | sort -u; exit 1; }
 
 clean:
 	rm -rf build

@@ -4,11 +4,21 @@
 #include "audio_text/AudioHandler.h"
 #include "audio_text/DebugSound.h"
 #include "audio_text/TextTranslator.h"
+#include "economy/Bot2dMovement.h"
+#include "economy/ButtonAddMoney.h"
+#include "economy/ButtonCancelWatchRewardedVideo.h"
 #include "economy/ButtonPurchase.h"
+#include "economy/ButtonWatchRewardedVideo.h"
 #include "economy/ChargeableCommonHolder.h"
 #include "economy/ChargeableGO.h"
 #include "economy/ChargeableUI.h"
+#include "economy/MoneyController.h"
+#include "economy/PanelRewardedVideo.h"
 #include "economy/PriceUI.h"
+#include "economy/Superchance.h"
+#include "economy/SuperchanceAnim.h"
+#include "economy/SuperchanceMovement.h"
+#include "economy/TextMoney.h"
 #include "input/MouseAllowedZoneItem.h"
 #include "input/MouseClickController.h"
 #include "input/MouseClickableItem.h"
@@ -17,11 +27,17 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
+#include "services/ManagerAnalytics.h"
+#include "services/ManagerGoogle.h"
 #include "ui/ButtonBase.h"
 #include "ui/LayerController.h"
 #include "ui/LayerElement.h"
 #include "ui/LayerSetter.h"
 #include "ui/MouseDrag_LayerWorker.h"
+#include "ui/PanelUIBase.h"
+#include "ui/PanelUICamera.h"
+#include "ui/PanelUIGameEnded.h"
+#include "ui/PanelUISave.h"
 #include "wardrobe/Character.h"
 #include "wardrobe/DecorItem.h"
 #include "wardrobe/OtherDGCRemover.h"
@@ -41,6 +57,16 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<ChargeableUI>();
     registry.Register<ChargeableCommonHolder>();
     registry.Register<PriceUI>();
+    registry.Register<MoneyController>();
+    registry.Register<TextMoney>();
+    registry.Register<PanelRewardedVideo>();
+    registry.Register<ButtonAddMoney>();
+    registry.Register<ButtonWatchRewardedVideo>();
+    registry.Register<ButtonCancelWatchRewardedVideo>();
+    registry.Register<Superchance>();
+    registry.Register<Bot2dMovement>();
+    registry.Register<SuperchanceMovement>();
+    registry.Register<SuperchanceAnim>();
     registry.Register<DecorItem>();
     registry.Register<ParentPlace>();
     registry.Register<Character>();
@@ -49,16 +75,26 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<LayerController>();
     registry.Register<MouseDrag_LayerWorker>();
     registry.Register<LayerSetter>();
+    registry.Register<PanelUIBase>();
+    registry.Register<PanelUIGameEnded>();
+    registry.Register<PanelUISave>();
+    registry.Register<PanelUICamera>();
     registry.Register<AudioController>();
     registry.Register<AudioHandler>();
     registry.Register<DebugSound>();
     registry.Register<TextTranslator>();
+    registry.Register<ManagerAnalytics>();
+    registry.Register<ManagerGoogle>();
 }
 
 void InstallGame(platform::World& world) {
     RegisterGameComponents(world.componentTypes());
     auto& scenes = world.GetService<platform::SceneManager>();
-    scenes.AddStartupHook(platform::StartupMoment::BeforeFirstScene, [] { DebugSound::Init(); });
+    scenes.AddStartupHook(platform::StartupMoment::BeforeFirstScene, [] {
+        ManagerGoogle::Preload();
+        ManagerAnalytics::Preload();
+        DebugSound::Init();
+    });
     scenes.AddStartupHook(platform::StartupMoment::AfterFirstScene, [] { AudioController::Preload(); });
 }
 

@@ -71,6 +71,7 @@ ModuleSettings AppOptions::moduleSettings() const {
     s.vsync = vsync;
     // Headless runs show nothing between their screenshots.
     s.fillUnseenFrames = !headless;
+    s.ads = ads;
     return s;
 }
 
@@ -108,6 +109,11 @@ std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptio
     cli.add_flag("--no-vsync", noVsync,
                  "Make frames as fast as they can be: no waiting for the display's refresh and no cap "
                  "of 60 frames a second (for measuring)");
+    std::string ads = "ok";
+    cli.add_option("--ads", ads,
+                   "How the test advertisements behave: ok, fail-load (every load fails), fail-show (every "
+                   "show fails) or slow (loads take 4 s)")
+        ->check(CLI::IsMember({"ok", "fail-load", "fail-show", "slow"}));
     cli.footer(
         fmt::format("Exit codes:\n"
                     "  {}  done\n"
@@ -125,6 +131,7 @@ std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptio
     }
     if (seedOption->count() > 0) o.seed = seed;
     o.vsync = !noVsync;
+    o.ads = DesktopAdsModeFromName(ads).value_or(DesktopAdsMode::Ok);
     return std::nullopt;
 }
 

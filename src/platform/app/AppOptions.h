@@ -24,6 +24,7 @@ struct AppOptions {
     std::string logFile;
     std::filesystem::path statsFile;  // the frame-time report, written at exit
     bool vsync = true;                // false: frames as fast as they can be made
+    DesktopAdsMode ads = DesktopAdsMode::Ok;
 
     // What the modules take from the command line.
     ModuleSettings moduleSettings() const;

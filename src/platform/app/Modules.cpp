@@ -5,9 +5,13 @@
 #include "platform/core/World.h"
 #include "platform/device/DeviceLanguage.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/ParticleModule.h"
 #include "platform/render/RenderService.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/Advertising.h"
 #include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/DesktopAds.h"
+#include "platform/sdk/MainThreadQueue.h"
 #include "platform/storage/PersistentDataFolder.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Resources.h"
@@ -31,7 +35,11 @@ void InstallModules(World& world, const ModuleSettings& settings) {
     render.fillUnseenFrames = settings.fillUnseenFrames;
     render.sortingLayersFile = settings.assetsDir / "Settings" / "SortingLayers.json";
     world.AddService<RenderService>(world, render);
+    InstallParticleModule(world);
     world.AddService<UiSystem>(world);
+    world.AddService<MainThreadQueue>(world);
+    // Drawn over the UI, so installed after it.
+    world.AddService<Advertising>(std::make_unique<DesktopAds>(world, settings.ads));
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/sdk/DesktopAds.h"
+
 namespace platform {
 
 class World;
@@ -15,12 +17,14 @@ struct ModuleSettings {
     std::string language;           // empty: from the desktop locale
     bool vsync = true;              // a window waits for the display's refresh to show a frame
     bool fillUnseenFrames = true;   // headless: fill every frame's pixels, not only screenshots'
+    DesktopAdsMode ads = DesktopAdsMode::Ok;
 
     static ModuleSettings Headless() { return {}; }
 };
 
-// Installs every engine module into a world: resources, storage, physics, tweens, drawing, UI
-// and sound. The executable and the test harness both start worlds this way.
+// Installs every engine module into a world: resources, storage, physics, tweens, drawing, UI,
+// sound, and the SDKs' stand-ins (analytics, advertising) with the queue that brings their
+// callbacks to the main thread. The executable and the test harness both start worlds this way.
 void InstallModules(World& world, const ModuleSettings& settings);
 
 }  // namespace platform

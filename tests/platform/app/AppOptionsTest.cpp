@@ -64,6 +64,10 @@ TEST(AppOptionsTest, OptionsFillTheirFields) {
              return o.statsFile == "out/stats.json" && !o.vsync && !o.moduleSettings().vsync;
          },
          "frame-time report without vsync"},
+        {{"--ads", "fail-show"},
+         [](const AppOptions& o) { return o.moduleSettings().ads == DesktopAdsMode::FailShow; },
+         "ads mode"},
+        {{}, [](const AppOptions& o) { return o.ads == DesktopAdsMode::Ok; }, "ads work by default"},
     };
     for (const auto& c : cases) {
         const Parsed p = ParseLine(c.args);
@@ -99,6 +103,7 @@ TEST(AppOptionsTest, BadOptionsStopWithAMessageThatNamesTheFault) {
         {{"--seed", "-1"}, "--seed"},
         {{"--stats", "/tmp"}, "is a folder"},
         {{"--no-such-option"}, "--no-such-option"},
+        {{"--ads", "sometimes"}, "fail-load"},
     };
     for (const auto& c : cases) {
         const Parsed p = ParseLine(c.args);
@@ -113,7 +118,7 @@ TEST(AppOptionsTest, HelpListsEveryOptionAndExitsCleanly) {
     ASSERT_EQ(p.exitCode, 0);
     for (const char* option :
          {"--data-dir", "--lang", "--seed", "--scene", "--headless", "--frames", "--fixed-dt", "--script",
-          "--screenshot", "--log-file", "--stats", "--no-vsync", "--help"}) {
+          "--screenshot", "--log-file", "--stats", "--no-vsync", "--ads", "--help"}) {
         EXPECT_NE(p.out.find(option), std::string::npos) << option;
     }
 }

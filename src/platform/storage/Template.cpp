@@ -1,4 +1,4 @@
-#include "platform/scene/Template.h"
+#include "platform/storage/Template.h"
 
 #include "platform/core/World.h"
 

@@ -25,7 +25,7 @@ class AnimatorSystem final : public WorldService {
     void Advance();
 
     World& world_;
-    int hook_ = 0;
+    HookBinding step_;
     std::vector<Animator*> animators_;  // enabled ones; each leaves the list when disabled
 };
 
