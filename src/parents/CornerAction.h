@@ -21,16 +21,17 @@ enum class CornerAction : int {
 };
 
 constexpr auto EnumMembers(CornerAction) {
-    return std::to_array<platform::EnumMember<CornerAction>>({{"CalmMode", CornerAction::CalmMode},
-                                                              {"AskBeforeVideo", CornerAction::AskBeforeVideo},
-                                                              {"SoundDown", CornerAction::SoundDown},
-                                                              {"SoundUp", CornerAction::SoundUp},
-                                                              {"MusicDown", CornerAction::MusicDown},
-                                                              {"MusicUp", CornerAction::MusicUp},
-                                                              {"Language", CornerAction::Language},
-                                                              {"Reset", CornerAction::Reset},
-                                                              {"ResetYes", CornerAction::ResetYes},
-                                                              {"ResetNo", CornerAction::ResetNo}});
+    return std::to_array<platform::EnumMember<CornerAction>>(
+        {{"CalmMode", CornerAction::CalmMode},
+         {"AskBeforeVideo", CornerAction::AskBeforeVideo},
+         {"SoundDown", CornerAction::SoundDown},
+         {"SoundUp", CornerAction::SoundUp},
+         {"MusicDown", CornerAction::MusicDown},
+         {"MusicUp", CornerAction::MusicUp},
+         {"Language", CornerAction::Language},
+         {"Reset", CornerAction::Reset},
+         {"ResetYes", CornerAction::ResetYes},
+         {"ResetNo", CornerAction::ResetNo}});
 }
 
 }  // namespace game

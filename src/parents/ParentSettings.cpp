@@ -19,12 +19,10 @@
 namespace game {
 namespace {
 
-platform::World& World() {
-    return *platform::World::Current();
-}
+using platform::World;
 
 platform::PreferenceStore& Prefs() {
-    return World().GetService<platform::PreferenceStore>();
+    return World::Current()->GetService<platform::PreferenceStore>();
 }
 
 // A stored setting that survives a reset of progress, with its value.
@@ -40,9 +38,10 @@ std::vector<KeptSetting> TakeSettings() {
         kept.push_back({key, prefs.HasKey(key) ? std::optional{prefs.GetInt(key)} : std::nullopt});
     for (const char* key : {AudioController::kSoundVolumeKey, AudioController::kMusicVolumeKey})
         kept.push_back({key, prefs.HasKey(key) ? std::optional{prefs.GetFloat(key, 1.0f)} : std::nullopt});
-    kept.push_back({ParentSettings::kLanguageKey, prefs.HasKey(ParentSettings::kLanguageKey)
-                                                      ? std::optional{prefs.GetString(ParentSettings::kLanguageKey)}
-                                                      : std::nullopt});
+    kept.push_back(
+        {ParentSettings::kLanguageKey, prefs.HasKey(ParentSettings::kLanguageKey)
+                                           ? std::optional{prefs.GetString(ParentSettings::kLanguageKey)}
+                                           : std::nullopt});
     return kept;
 }
 
@@ -66,7 +65,8 @@ void RemoveSaved(const std::filesystem::path& path) {
     std::error_code error;
     std::filesystem::remove_all(path, error);
     if (error)
-        World().log().Error("The saved progress " + path.string() + " could not be removed: " + error.message());
+        World::Current()->log().Error("The saved progress " + path.string() +
+                                      " could not be removed: " + error.message());
 }
 
 }  // namespace
@@ -117,8 +117,8 @@ std::string ParentSettings::Language() {
 
 void ParentSettings::SetLanguage(std::string_view language) {
     if (std::find(kLanguages.begin(), kLanguages.end(), language) == kLanguages.end()) {
-        World().log().Error("The language \"" + std::string(language) +
-                            "\" is not one the game has; the language stays " + Language());
+        World::Current()->log().Error("The language \"" + std::string(language) +
+                                      "\" is not one the game has; the language stays " + Language());
         return;
     }
     Prefs().SetString(kLanguageKey, language);
@@ -129,12 +129,12 @@ void ParentSettings::ResetProgress() {
     const std::vector<KeptSetting> kept = TakeSettings();
     Prefs().DeleteAll();
     PutBack(kept);
-    const std::filesystem::path data = World().GetService<platform::PersistentDataFolder>().path();
+    const std::filesystem::path data = World::Current()->GetService<platform::PersistentDataFolder>().path();
     RemoveSaved(data / Character::kOutfitFolder);
     for (const auto& scene : EnumMembers(Scenes{})) {
         if (scene.value != Scenes::Map) RemoveSaved(data / std::string(scene.name));
     }
-    World().log().Info("The progress was reset; the settings stay");
+    World::Current()->log().Info("The progress was reset; the settings stay");
 }
 
 }  // namespace game

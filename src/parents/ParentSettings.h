@@ -18,7 +18,8 @@ class ParentSettings {
     static constexpr const char* kAskBeforeVideoKey = "askBeforeVideo";
     static constexpr const char* kLanguageKey = "languageManual";
     // The languages a parent can choose, as the translator names them.
-    static constexpr std::array<std::string_view, 4> kLanguages{"English", "Russian", "Spanish", "Portuguese"};
+    static constexpr std::array<std::string_view, 4> kLanguages{"English", "Russian", "Spanish",
+                                                                "Portuguese"};
     // Volume steps of the corner's buttons.
     static constexpr float kVolumeStep = 0.25f;
 

@@ -38,7 +38,8 @@ void ParentalGate::AwakeOther() {
     const struct {
         bool present;
         const char* what;
-    } parts[] = {{_hold.IsValid(), kHoldButtonName}, {_text.IsValid(), kTextName}, {_keys.IsValid(), kKeysName}};
+    } parts[] = {
+        {_hold.IsValid(), kHoldButtonName}, {_text.IsValid(), kTextName}, {_keys.IsValid(), kKeysName}};
     for (const auto& part : parts) {
         if (!part.present)
             world().log().EngineError("the parental gate " + root.Path() + " has no \"" + part.what +
@@ -80,8 +81,9 @@ void ParentalGate::ShowStage() {
     if (_holdFill) _holdFill->fillAmount = 0.0f;
     if (_keys) _keys->SetActive(digits);
     if (_title) _title->text = TextTranslator::Translate(kTitleTextKey);
-    if (_text) _text->text = digits ? TextTranslator::Translate(kDigitsTextKey) + "\n" + CodeInWords()
-                                    : TextTranslator::Translate(kHoldTextKey);
+    if (_text)
+        _text->text = digits ? TextTranslator::Translate(kDigitsTextKey) + "\n" + CodeInWords()
+                             : TextTranslator::Translate(kHoldTextKey);
 }
 
 std::string ParentalGate::CodeInWords() const {

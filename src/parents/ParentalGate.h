@@ -16,7 +16,8 @@ namespace game {
 // The parental gate: a modal window that a small child cannot pass by chance and a grown-up passes
 // at a glance. First the hand ("ButtonHold") must be held down for three seconds without letting
 // go or sliding off it, while its ring ("ImageHoldFill") fills; then three digits are named in
-// words, in the current language ("TextGate", under the title "TextTitle"), and must be tapped in that order on the keypad
+// words, in the current language ("TextGate", under the title "TextTitle"), and must be tapped in that order
+// on the keypad
 // ("Keys", with a ButtonGateKey per digit). A wrong key starts again from the hand with new digits;
 // "ButtonClose" gives up. Passing hides the window and raises OnSPassed with what it was asked for.
 class ParentalGate : public platform::ComponentClass<ParentalGate, PanelUIBase> {

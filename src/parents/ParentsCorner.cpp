@@ -1,6 +1,7 @@
 #include "parents/ParentsCorner.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "audio_text/TextTranslator.h"
@@ -38,8 +39,8 @@ struct Toggle {
     bool (*get)();
 };
 
-constexpr std::array<Toggle, 2> kToggles{
-    {{"TextCalmModeState", &ParentSettings::CalmMode}, {"TextAskBeforeVideoState", &ParentSettings::AskBeforeVideo}}};
+constexpr std::array<Toggle, 2> kToggles{{{"TextCalmModeState", &ParentSettings::CalmMode},
+                                          {"TextAskBeforeVideoState", &ParentSettings::AskBeforeVideo}}};
 
 struct Level {
     std::string_view bar;
@@ -91,26 +92,48 @@ void ParentsCorner::Close() {
 }
 
 void ParentsCorner::Do(CornerAction action, const std::string& language) {
-    const float step = ParentSettings::kVolumeStep;
+    struct VolumeStep {
+        CornerAction action;
+        float (*get)();
+        void (*set)(float);
+        float steps;
+    };
+    static constexpr std::array<VolumeStep, 4> kVolumeSteps{{
+        {CornerAction::SoundDown, &ParentSettings::SoundVolume, &ParentSettings::SetSoundVolume, -1},
+        {CornerAction::SoundUp, &ParentSettings::SoundVolume, &ParentSettings::SetSoundVolume, 1},
+        {CornerAction::MusicDown, &ParentSettings::MusicVolume, &ParentSettings::SetMusicVolume, -1},
+        {CornerAction::MusicUp, &ParentSettings::MusicVolume, &ParentSettings::SetMusicVolume, 1},
+    }};
+    for (const VolumeStep& v : kVolumeSteps) {
+        // Whole steps, so that a volume set elsewhere comes back onto the corner's scale.
+        if (v.action == action)
+            v.set((std::round(v.get() / ParentSettings::kVolumeStep) + v.steps) *
+                  ParentSettings::kVolumeStep);
+    }
     switch (action) {
-        case CornerAction::CalmMode: ParentSettings::SetCalmMode(!ParentSettings::CalmMode()); break;
-        case CornerAction::AskBeforeVideo: ParentSettings::SetAskBeforeVideo(!ParentSettings::AskBeforeVideo()); break;
-        case CornerAction::SoundDown: StepVolume(&ParentSettings::SoundVolume, &ParentSettings::SetSoundVolume, -step); break;
-        case CornerAction::SoundUp: StepVolume(&ParentSettings::SoundVolume, &ParentSettings::SetSoundVolume, step); break;
-        case CornerAction::MusicDown: StepVolume(&ParentSettings::MusicVolume, &ParentSettings::SetMusicVolume, -step); break;
-        case CornerAction::MusicUp: StepVolume(&ParentSettings::MusicVolume, &ParentSettings::SetMusicVolume, step); break;
-        case CornerAction::Language: ParentSettings::SetLanguage(language); break;
-        case CornerAction::Reset: _resetAsked = true; _resetAnswers = 0; break;
-        case CornerAction::ResetYes: AnswerReset(true); break;
-        case CornerAction::ResetNo: AnswerReset(false); break;
+        case CornerAction::CalmMode:
+            ParentSettings::SetCalmMode(!ParentSettings::CalmMode());
+            break;
+        case CornerAction::AskBeforeVideo:
+            ParentSettings::SetAskBeforeVideo(!ParentSettings::AskBeforeVideo());
+            break;
+        case CornerAction::Language:
+            ParentSettings::SetLanguage(language);
+            break;
+        case CornerAction::Reset:
+            _resetAsked = true;
+            _resetAnswers = 0;
+            break;
+        case CornerAction::ResetYes:
+            AnswerReset(true);
+            break;
+        case CornerAction::ResetNo:
+            AnswerReset(false);
+            break;
+        default:
+            break;  // the volume steps above
     }
     Refresh();
-}
-
-void ParentsCorner::StepVolume(float (*get)(), void (*set)(float), float step) {
-    // Whole steps, so that a volume set elsewhere comes back onto the corner's scale.
-    const float steps = std::round(get() / ParentSettings::kVolumeStep);
-    set(steps * ParentSettings::kVolumeStep + step);
 }
 
 void ParentsCorner::AnswerReset(bool yes) {
@@ -137,14 +160,17 @@ void ParentsCorner::Refresh() {
     for (const Label& label : kLabels)
         SetText(std::string(label.object), TextTranslator::Translate(label.key));
     for (const Toggle& toggle : kToggles)
-        SetText(std::string(toggle.stateText), TextTranslator::Translate(toggle.get() ? "corner_on" : "corner_off"));
+        SetText(std::string(toggle.stateText),
+                TextTranslator::Translate(toggle.get() ? "corner_on" : "corner_off"));
     for (const Level& level : kLevels) {
         platform::SceneObject* o = Below(sceneObject(), level.bar);
-        if (auto* bar = o != nullptr ? o->GetComponent<platform::UiImage>() : nullptr) bar->fillAmount = level.get();
+        if (auto* bar = o != nullptr ? o->GetComponent<platform::UiImage>() : nullptr)
+            bar->fillAmount = level.get();
     }
     const std::string chosen = ParentSettings::Language();
     for (std::string_view language : ParentSettings::kLanguages) {
-        platform::SceneObject* o = Below(sceneObject(), std::string(kLanguageButtonPrefix) + std::string(language));
+        platform::SceneObject* o =
+            Below(sceneObject(), std::string(kLanguageButtonPrefix) + std::string(language));
         if (auto* image = o != nullptr ? o->GetComponent<platform::UiImage>() : nullptr)
             image->color = language == chosen ? kChosen : kNotChosen;
     }

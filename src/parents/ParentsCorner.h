@@ -41,7 +41,6 @@ class ParentsCorner : public platform::ComponentClass<ParentsCorner, PanelUIBase
 
   private:
     void ParentalGate_OnSPassed(GateRequest request);
-    void StepVolume(float (*get)(), void (*set)(float), float step);
     void AnswerReset(bool yes);
     // Writes every text and bar from the settings.
     void Refresh();

@@ -43,11 +43,16 @@ class GateFixture : public ::testing::Test {
         root.AddComponent<platform::RectTransform>().sizeDelta = {800, 600};
         platform::Transform& veil = Element("PanelObj", root.transform(), {800, 600}, {400, 300});
         Button(Element(ParentalGate::kHoldButtonName, veil, {160, 160}, kHand));
-        Element(ParentalGate::kHoldFillName, veil, {160, 20}, {250, 180}).sceneObject().AddComponent<platform::UiImage>();
-        Element(ParentalGate::kTextName, veil, {600, 80}, {400, 520}).sceneObject().AddComponent<platform::UiText>();
+        Element(ParentalGate::kHoldFillName, veil, {160, 20}, {250, 180})
+            .sceneObject()
+            .AddComponent<platform::UiImage>();
+        Element(ParentalGate::kTextName, veil, {600, 80}, {400, 520})
+            .sceneObject()
+            .AddComponent<platform::UiText>();
         platform::Transform& keys = Element(ParentalGate::kKeysName, veil, {330, 330}, {600, 300});
         for (int digit = 1; digit <= 9; ++digit) {
-            platform::Transform& key = Element("Key_" + std::to_string(digit), keys, {100, 100}, KeyAt(digit));
+            platform::Transform& key =
+                Element("Key_" + std::to_string(digit), keys, {100, 100}, KeyAt(digit));
             Button(key);
             key.sceneObject().AddComponent<ButtonGateKey>().digit = digit;
         }
@@ -73,8 +78,8 @@ class GateFixture : public ::testing::Test {
         platform::SceneObject& o = t.Create(name, {}, &parent);
         auto& rt = o.AddComponent<platform::RectTransform>();
         rt.sizeDelta = size;
-        const platform::Vector2 parentCentre = Centres().contains(&parent) ? Centres().at(&parent)
-                                                                           : platform::Vector2{400, 300};
+        const platform::Vector2 parentCentre =
+            Centres().contains(&parent) ? Centres().at(&parent) : platform::Vector2{400, 300};
         rt.anchoredPosition = {screenCentre.x - parentCentre.x, screenCentre.y - parentCentre.y};
         Centres()[&o.transform()] = screenCentre;
         return o.transform();
@@ -97,7 +102,8 @@ class GateFixture : public ::testing::Test {
         t.Step();
     }
     void TapCode() {
-        for (int digit : std::vector<int>(gate->code())) Tap(KeyAt(digit));
+        for (int digit : std::vector<int>(gate->code()))
+            Tap(KeyAt(digit));
     }
     std::string Prompt() const {
         return t.world().FindObject(ParentalGate::kTextName, true)->GetComponent<platform::UiText>()->text;

@@ -36,10 +36,11 @@ class ParentSettingsTest : public ::testing::Test {
 TEST(ParentVolumesTest, VolumesScaleTheirGroupsLiveSoundsAtOnceAndTheSoundsThatFollow) {
     platform::testing::TestWorld t{platform::testing::TestWorldOptions{0.1f, true}};
     for (const char* name : {"btn_1", "music_A"})
-        platform::testing::WriteSilentWav(t.assetsDir() / "Resources/Sounds/NonLanguage" / (std::string(name) + ".wav"),
-                                          8000, 80000);
+        platform::testing::WriteSilentWav(
+            t.assetsDir() / "Resources/Sounds/NonLanguage" / (std::string(name) + ".wav"), 8000, 80000);
     AudioController::Preload();
-    AudioHandler* music = AudioController::Play("music_A").Group(StreamGroup::MUSIC).Volume(0.5f).Start().handler();
+    AudioHandler* music =
+        AudioController::Play("music_A").Group(StreamGroup::MUSIC).Volume(0.5f).Start().handler();
     AudioHandler* click = AudioController::Play("btn_1").Group(StreamGroup::FX).Start().handler();
     ASSERT_NE(music, nullptr);
     ASSERT_NE(click, nullptr);

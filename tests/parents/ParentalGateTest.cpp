@@ -54,30 +54,35 @@ TEST_P(GateHoldTest, OnlyAnUnbrokenHoldOfThreeSecondsOnTheHandOpensTheKeypad) {
     EXPECT_FALSE(t->FindObject(ParentalGate::kKeysName, true)->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Holds, GateHoldTest,
-    ::testing::Values(
-        HoldCase{"TooShort", [](GateFixture& f) { static_cast<GateHoldTest&>(f).Hold(GateFixture::kHand, 2.7f); }},
-        HoldCase{"TwoHoldsThatMakeThreeSecondsTogether",
-                 [](GateFixture& f) {
-                     auto& g = static_cast<GateHoldTest&>(f);
-                     g.Hold(GateFixture::kHand, 2.0f);
-                     g.Hold(GateFixture::kHand, 2.0f);
-                 }},
-        HoldCase{"SlidOffTheHandMidway",
-                 [](GateFixture& f) {
-                     auto& g = static_cast<GateHoldTest&>(f);
-                     g.Press(GateFixture::kHand);
-                     g.Wait(2.0f);
-                     g.Move({250, 450});
-                     g.Wait(0.5f);
-                     g.Move(GateFixture::kHand);
-                     g.Wait(2.0f);
-                     g.Release(GateFixture::kHand);
-                     g.Wait(0.1f);
-                 }},
-        HoldCase{"HeldBesideTheHand", [](GateFixture& f) { static_cast<GateHoldTest&>(f).Hold({400, 300}, 5.0f); }}),
-    platform::testing::NamedBy(&HoldCase::name));
+INSTANTIATE_TEST_SUITE_P(Holds, GateHoldTest,
+                         ::testing::Values(HoldCase{"TooShort",
+                                                    [](GateFixture& f) {
+                                                        static_cast<GateHoldTest&>(f).Hold(GateFixture::kHand,
+                                                                                           2.7f);
+                                                    }},
+                                           HoldCase{"TwoHoldsThatMakeThreeSecondsTogether",
+                                                    [](GateFixture& f) {
+                                                        auto& g = static_cast<GateHoldTest&>(f);
+                                                        g.Hold(GateFixture::kHand, 2.0f);
+                                                        g.Hold(GateFixture::kHand, 2.0f);
+                                                    }},
+                                           HoldCase{"SlidOffTheHandMidway",
+                                                    [](GateFixture& f) {
+                                                        auto& g = static_cast<GateHoldTest&>(f);
+                                                        g.Press(GateFixture::kHand);
+                                                        g.Wait(2.0f);
+                                                        g.Move({250, 450});
+                                                        g.Wait(0.5f);
+                                                        g.Move(GateFixture::kHand);
+                                                        g.Wait(2.0f);
+                                                        g.Release(GateFixture::kHand);
+                                                        g.Wait(0.1f);
+                                                    }},
+                                           HoldCase{"HeldBesideTheHand",
+                                                    [](GateFixture& f) {
+                                                        static_cast<GateHoldTest&>(f).Hold({400, 300}, 5.0f);
+                                                    }}),
+                         platform::testing::NamedBy(&HoldCase::name));
 
 TEST_F(GateFixture, AWrongKeyStartsAgainFromTheHandWithNewDigits) {
     gate->Ask(GateRequest::ParentsCorner);
@@ -88,7 +93,8 @@ TEST_F(GateFixture, AWrongKeyStartsAgainFromTheHandWithNewDigits) {
     EXPECT_EQ(gate->stage(), Stage::Hold);
     EXPECT_EQ(Prompt(), "Hold the hand for 3 seconds");
     // The old digits no longer open it, and the new ones do once the hand is held again.
-    for (int digit : first) Tap(KeyAt(digit));
+    for (int digit : first)
+        Tap(KeyAt(digit));
     EXPECT_THAT(passed, IsEmpty());
     Hold(kHand, 3.2f);
     TapCode();
@@ -110,7 +116,8 @@ TEST_F(GateFixture, TheDigitsAreNamedInTheCurrentLanguage) {
     gate->Ask(GateRequest::ParentsCorner);
     Hold(kHand, 3.2f);
     const char* words[] = {"", "uno", "dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve"};
-    for (int digit : gate->code()) EXPECT_THAT(Prompt(), HasSubstr(words[digit]));
+    for (int digit : gate->code())
+        EXPECT_THAT(Prompt(), HasSubstr(words[digit]));
     EXPECT_THAT(Prompt(), HasSubstr("Ahora toca"));
 }
 
@@ -118,7 +125,9 @@ TEST_F(GateFixture, TheDigitsAreNamedInTheCurrentLanguage) {
 // thousands of frames: the gate is reopened whenever it is closed, and never passed.
 TEST_F(GateFixture, RandomPressesNeverPassTheGate) {
     std::mt19937 random(20261224);
-    auto number = [&](float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); };
+    auto number = [&](float from, float to) {
+        return std::uniform_real_distribution<float>(from, to)(random);
+    };
     auto chance = [&](int in) { return std::uniform_int_distribution<int>(1, in)(random) == 1; };
     auto anywhere = [&] { return platform::Vector2{number(0, 800), number(0, 600)}; };
     gate->Ask(GateRequest::ParentsCorner);
@@ -139,7 +148,8 @@ TEST_F(GateFixture, RandomPressesNeverPassTheGate) {
             step();
         }
         t.PointerUp(at);
-        for (int i = std::uniform_int_distribution<int>(1, 5)(random); i > 0; --i, ++frame) step();
+        for (int i = std::uniform_int_distribution<int>(1, 5)(random); i > 0; --i, ++frame)
+            step();
         if (gate->stage() == Stage::Closed) {
             ASSERT_THAT(passed, IsEmpty());
             gate->Ask(GateRequest::ParentsCorner);

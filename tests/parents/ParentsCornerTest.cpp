@@ -37,7 +37,9 @@ class ParentsCornerTest : public ::testing::Test {
         for (const char* bar : {"ImageSoundLevel", "ImageMusicLevel"})
             Element(bar, window).sceneObject().AddComponent<platform::UiImage>();
         for (std::string_view language : ParentSettings::kLanguages)
-            Element("Language_" + std::string(language), window).sceneObject().AddComponent<platform::UiImage>();
+            Element("Language_" + std::string(language), window)
+                .sceneObject()
+                .AddComponent<platform::UiImage>();
         platform::Transform& confirm = Element(ParentsCorner::kConfirmName, window);
         Element("TextConfirm", confirm).sceneObject().AddComponent<platform::UiText>();
         corner = &root.AddComponent<ParentsCorner>();
@@ -55,7 +57,9 @@ class ParentsCornerTest : public ::testing::Test {
     std::string Text(const char* name) {
         return t->FindObject(name, true)->GetComponent<platform::UiText>()->text;
     }
-    float Fill(const char* name) { return t->FindObject(name, true)->GetComponent<platform::UiImage>()->fillAmount; }
+    float Fill(const char* name) {
+        return t->FindObject(name, true)->GetComponent<platform::UiImage>()->fillAmount;
+    }
     bool Bright(const std::string& language) {
         return t->FindObject("Language_" + language, true)->GetComponent<platform::UiImage>()->color ==
                platform::Color::white();
@@ -99,7 +103,8 @@ class CornerSettingTest : public ParentsCornerTest, public ::testing::WithParamI
 TEST_P(CornerSettingTest, EachButtonChangesItsSettingAndTheCornerShowsIt) {
     const SettingCase& c = GetParam();
     corner->Open();
-    for (CornerAction action : c.presses) Do(action);
+    for (CornerAction action : c.presses)
+        Do(action);
     EXPECT_EQ(Text("TextCalmModeState"), c.calm);
     EXPECT_EQ(Text("TextAskBeforeVideoState"), c.ask);
     EXPECT_EQ(ParentSettings::CalmMode(), std::string(c.calm) == "On");
@@ -123,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Off",
                                   0,
                                   1},
-                      SettingCase{"MusicDownAndUp", {A::MusicDown, A::MusicDown, A::MusicUp}, "Off", "Off", 1, 0.75f},
+                      SettingCase{
+                          "MusicDownAndUp", {A::MusicDown, A::MusicDown, A::MusicUp}, "Off", "Off", 1, 0.75f},
                       SettingCase{"MusicUpPastFull", {A::MusicUp}, "Off", "Off", 1, 1}),
     platform::testing::NamedBy(&SettingCase::name));
 

@@ -127,16 +127,20 @@ void MainPanel(Draft& d) {
     level.sceneObject().AddComponent<game::TextLevel>();
 }
 
-void LevelCompleted(Draft& d) {
-    const Layout& l = d.layout();
-    SceneObject& root = d.Object("ModalCanvas");
+SceneObject& ScreenCanvas(Draft& d, const std::string& name) {
+    SceneObject& root = d.Object(name);
     root.AddComponent<RectTransform>();
     auto& scaler = root.AddComponent<platform::CanvasScaler>();
     scaler.uiScaleMode = platform::CanvasScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = l.Pair("modal/referenceResolution");
+    scaler.referenceResolution = d.layout().Pair("modal/referenceResolution");
     scaler.matchWidthOrHeight = 1.0f;
     root.AddComponent<platform::GraphicRaycaster>();
     root.AddComponent<platform::Canvas>();
+    return root;
+}
+
+void LevelCompleted(Draft& d) {
+    SceneObject& root = ScreenCanvas(d, "ModalCanvas");
     root.AddComponent<game::PanelUICamera>();
     d.Keep("modalCanvas", root);
 

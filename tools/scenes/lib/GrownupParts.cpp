@@ -9,8 +9,6 @@
 #include "parents/ParentsCorner.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
@@ -28,26 +26,19 @@ constexpr std::array<std::pair<std::string_view, const char*>, 4> kOwnNames{
     {{"English", "English"}, {"Russian", "Русский"}, {"Spanish", "Español"}, {"Portuguese", "Português"}}};
 
 SceneObject& ParentsCanvas(Draft& d) {
-    const Layout& l = d.layout();
-    SceneObject& root = d.Object("ParentsCanvas");
-    root.AddComponent<RectTransform>();
-    auto& scaler = root.AddComponent<platform::CanvasScaler>();
-    scaler.uiScaleMode = platform::CanvasScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = l.Pair("modal/referenceResolution");
-    scaler.matchWidthOrHeight = 1.0f;
-    root.AddComponent<platform::GraphicRaycaster>();
+    SceneObject& root = ScreenCanvas(d, "ParentsCanvas");
     // Through the main camera, on the "UI" layer above the other windows.
-    auto& canvas = root.AddComponent<platform::Canvas>();
+    auto& canvas = *root.GetComponent<platform::Canvas>();
     canvas.renderMode = platform::CanvasRenderMode::ScreenSpaceCamera;
     canvas.worldCamera = &d.camera();
     canvas.sortingLayerName = "UI";
-    canvas.sortingOrder = l.Whole("parents/canvasOrder");
+    canvas.sortingOrder = d.layout().Whole("parents/canvasOrder");
     return root;
 }
 
 // A button of the corner with its action, and its text on it when it has one.
-RectTransform& SettingButton(Draft& d, const std::string& name, platform::Transform& parent, const std::string& entry,
-                             game::CornerAction action) {
+RectTransform& SettingButton(Draft& d, const std::string& name, platform::Transform& parent,
+                             const std::string& entry, game::CornerAction action) {
     RectTransform& button = d.PlacedButton(name, parent, entry);
     button.sceneObject().AddComponent<game::ButtonParentsSetting>().action = action;
     return button;
@@ -64,8 +55,8 @@ void VolumeRow(Draft& d, platform::Transform& window, const std::string& what, g
     Label(d, "Text" + what, window, row + "/label");
     d.PlacedText("Minus", SettingButton(d, what + "Down", window, row + "/down", down).transform(),
                  "parents/corner/stepText", "−");
-    d.PlacedText("Plus", SettingButton(d, what + "Up", window, row + "/up", up).transform(), "parents/corner/stepText",
-                 "+");
+    d.PlacedText("Plus", SettingButton(d, what + "Up", window, row + "/up", up).transform(),
+                 "parents/corner/stepText", "+");
     RectTransform& track = d.Placed(what + "Track", window, row + "/bar");
     d.Image(track, "", l.Colour("parents/corner/barTrack")).raycastTarget = false;
     RectTransform& fill = d.Filling("Image" + what + "Level", track.transform());
@@ -82,7 +73,8 @@ void ParentalGate(Draft& d) {
     RectTransform& window = ModalWindow(d, panel, "parents/gate");
     d.PlacedText("TextTitle", window.transform(), "parents/gate/title", "").color = platform::Color::white();
     d.PlacedText(game::ParentalGate::kTextName, window.transform(), "parents/gate/text", "");
-    RectTransform& hold = d.PlacedButton(game::ParentalGate::kHoldButtonName, window.transform(), "parents/gate/hold");
+    RectTransform& hold =
+        d.PlacedButton(game::ParentalGate::kHoldButtonName, window.transform(), "parents/gate/hold");
     // The bar of the hold goes with the hand, so that it leaves with it when the keys come.
     RectTransform& ring = d.Placed("HoldTrack", hold.transform(), "parents/gate/holdBar");
     d.Image(ring, "", l.Colour("parents/corner/barTrack")).raycastTarget = false;
@@ -93,7 +85,8 @@ void ParentalGate(Draft& d) {
     for (int digit = 1; digit <= 9; ++digit) {
         const int n = digit - 1;
         const Vector2 at{static_cast<float>(n % 3 - 1) * pitch.x, static_cast<float>(1 - n / 3) * pitch.y};
-        RectTransform& key = d.Element("Key_" + std::to_string(digit), keys.transform(), l.Pair("parents/gate/keys/size"), at);
+        RectTransform& key =
+            d.Element("Key_" + std::to_string(digit), keys.transform(), l.Pair("parents/gate/keys/size"), at);
         d.Button(key, l.Text("parents/gate/keys/sprite"), platform::Color::white());
         key.sceneObject().AddComponent<game::ButtonGateKey>().digit = digit;
         d.PlacedText("Text", key.transform(), "parents/gate/keys/text", std::to_string(digit));
@@ -111,12 +104,15 @@ void ParentsCorner(Draft& d) {
     const struct {
         const char* name;
         game::CornerAction action;
-    } toggles[] = {{"CalmMode", game::CornerAction::CalmMode}, {"AskBeforeVideo", game::CornerAction::AskBeforeVideo}};
+    } toggles[] = {{"CalmMode", game::CornerAction::CalmMode},
+                   {"AskBeforeVideo", game::CornerAction::AskBeforeVideo}};
     for (const auto& toggle : toggles) {
         const std::string row = std::string("parents/corner/") + toggle.name;
         Label(d, std::string("Text") + toggle.name, w, row + "/label");
-        RectTransform& button = SettingButton(d, std::string("Toggle") + toggle.name, w, row + "/toggle", toggle.action);
-        d.PlacedText(std::string("Text") + toggle.name + "State", button.transform(), "parents/corner/pillText", "");
+        RectTransform& button =
+            SettingButton(d, std::string("Toggle") + toggle.name, w, row + "/toggle", toggle.action);
+        d.PlacedText(std::string("Text") + toggle.name + "State", button.transform(),
+                     "parents/corner/pillText", "");
     }
     VolumeRow(d, w, "Sound", game::CornerAction::SoundDown, game::CornerAction::SoundUp);
     VolumeRow(d, w, "Music", game::CornerAction::MusicDown, game::CornerAction::MusicUp);
@@ -126,15 +122,16 @@ void ParentsCorner(Draft& d) {
     int n = 0;
     for (const auto& [language, ownName] : kOwnNames) {
         const std::string name = game::ParentsCorner::kLanguageButtonPrefix + std::string(language);
-        RectTransform& button =
-            d.Element(name, w, l.Pair("parents/corner/Language/size"), {first.x + pitch * static_cast<float>(n++), first.y});
+        RectTransform& button = d.Element(name, w, l.Pair("parents/corner/Language/size"),
+                                          {first.x + pitch * static_cast<float>(n++), first.y});
         d.Button(button, l.Text("parents/corner/Language/sprite"), platform::Color::white());
         auto& setting = button.sceneObject().AddComponent<game::ButtonParentsSetting>();
         setting.action = game::CornerAction::Language;
         setting.language = std::string(language);
         d.PlacedText("Text", button.transform(), "parents/corner/Language/text", ownName);
     }
-    RectTransform& reset = SettingButton(d, "ButtonReset", w, "parents/corner/reset", game::CornerAction::Reset);
+    RectTransform& reset =
+        SettingButton(d, "ButtonReset", w, "parents/corner/reset", game::CornerAction::Reset);
     d.PlacedText("TextReset", reset.transform(), "parents/corner/pillText", "");
     d.PlacedButton(game::ParentsCorner::kCloseButtonName, w, "parents/corner/close");
 
@@ -143,8 +140,10 @@ void ParentsCorner(Draft& d) {
     RectTransform& question = d.Placed("Question", confirm.transform(), "parents/confirm/window");
     d.Image(question, l.Text("parents/confirm/window/sprite"), platform::Color::white());
     d.PlacedText("TextConfirm", question.transform(), "parents/confirm/text", "");
-    SettingButton(d, "ButtonResetYes", question.transform(), "parents/confirm/yes", game::CornerAction::ResetYes);
-    SettingButton(d, "ButtonResetNo", question.transform(), "parents/confirm/no", game::CornerAction::ResetNo);
+    SettingButton(d, "ButtonResetYes", question.transform(), "parents/confirm/yes",
+                  game::CornerAction::ResetYes);
+    SettingButton(d, "ButtonResetNo", question.transform(), "parents/confirm/no",
+                  game::CornerAction::ResetNo);
     confirm.sceneObject().SetActive(false);
     panel.sceneObject().AddComponent<game::ParentsCorner>();
 }

@@ -40,6 +40,8 @@ void ParentalGate(Draft& d);    // the grown-ups' canvas and the parental gate o
 void ParentsCorner(Draft& d);   // the parents' corner, on the grown-ups' canvas
 void ParentsButton(Draft& d);   // the way into the parents' corner, on the top bar
 
+// A screen canvas of the modal windows' reference size, matched on height, that takes presses.
+platform::SceneObject& ScreenCanvas(Draft& d, const std::string& name);
 // A modal window on the modal canvas: the veil "PanelObj" (hidden until shown, with its
 // entrance) and on it the window of the section's art, whose element it gives.
 platform::RectTransform& ModalWindow(Draft& d, platform::RectTransform& panel, const std::string& section);
