@@ -22,6 +22,8 @@
 #include "ui/LayerElement.h"
 #include "ui/LayerSetter.h"
 #include "ui/MouseDrag_LayerWorker.h"
+#include "util/ColorLimit.h"
+#include "util/TransformItem.h"
 #include "wardrobe/Character.h"
 #include "wardrobe/DecorItem.h"
 #include "wardrobe/OtherDGCRemover.h"
@@ -53,6 +55,8 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<AudioHandler>();
     registry.Register<DebugSound>();
     registry.Register<TextTranslator>();
+    registry.Register<TransformItem>();
+    registry.Register<ColorLimit>();
 }
 
 void InstallGame(platform::World& world) {

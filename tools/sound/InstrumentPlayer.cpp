@@ -89,7 +89,8 @@ void PlayBar(const BarSpec& voice, const NoteEvent& n, int rate, std::vector<flo
     }
 }
 
-void PlayString(const StringSpec& voice, const NoteEvent& n, int rate, std::vector<float>& out, Noise& noise) {
+void PlayString(const StringSpec& voice, const NoteEvent& n, int rate, std::vector<float>& out,
+                Noise& noise) {
     const double delay = rate / n.freq - 0.5;
     const auto size = static_cast<std::size_t>(delay) + 3;
     std::vector<double> line(size, 0.0);
