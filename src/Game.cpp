@@ -18,6 +18,7 @@
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
 #include "ui/ButtonBase.h"
+#include "ui/CameraController.h"
 #include "ui/LayerController.h"
 #include "ui/LayerElement.h"
 #include "ui/LayerSetter.h"
@@ -49,6 +50,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<OtherDGCRemover>();
     registry.Register<LayerElement>();
     registry.Register<LayerController>();
+    registry.Register<CameraController>();
     registry.Register<MouseDrag_LayerWorker>();
     registry.Register<LayerSetter>();
     registry.Register<AudioController>();

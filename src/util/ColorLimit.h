@@ -17,7 +17,9 @@ class ColorLimit : public platform::ComponentClass<ColorLimit, platform::Behavio
         f.Add("colorLimit", &ColorLimit::colorLimit).Add("staticColor", &ColorLimit::staticColor);
     }
 
-    bool HasStaticColor() const { return !platform::Color::Approximately(staticColor, platform::Color::clear()); }
+    bool HasStaticColor() const {
+        return !platform::Color::Approximately(staticColor, platform::Color::clear());
+    }
 };
 
 }  // namespace game

@@ -29,7 +29,8 @@ TransformItem* TransformExtender::MoveTo(Transform* _from, Transform* _to, float
     return item;
 }
 
-TransformItem* TransformExtender::MoveTo(Transform* _from, Vector3 _to, float _speed, MoveCompleted _onCompleted) {
+TransformItem* TransformExtender::MoveTo(Transform* _from, Vector3 _to, float _speed,
+                                         MoveCompleted _onCompleted) {
     TransformItem* item = ItemOf(_from);
     if (item != nullptr) item->MoveToCorrectPlace(*_from, _to, _speed, std::move(_onCompleted));
     return item;
@@ -97,11 +98,13 @@ TransformItem* TransformExtender::LerpColor(Transform* _from, platform::Color _c
     return item;
 }
 
-TransformItem* TransformExtender::LerpColor(platform::SceneObject* _from, float _colorTarget_a, float _speed) {
+TransformItem* TransformExtender::LerpColor(platform::SceneObject* _from, float _colorTarget_a,
+                                            float _speed) {
     return LerpColor(_from != nullptr ? &_from->transform() : nullptr, _colorTarget_a, _speed);
 }
 
-TransformItem* TransformExtender::LerpColorUI(platform::SceneObject* _from, float _colorTarget_a, float _speed) {
+TransformItem* TransformExtender::LerpColorUI(platform::SceneObject* _from, float _colorTarget_a,
+                                              float _speed) {
     Transform* from = _from != nullptr ? &_from->transform() : nullptr;
     TransformItem* item = ItemOf(from);
     if (item != nullptr) item->LerpColorUI(*from, _colorTarget_a, _speed);

@@ -49,9 +49,9 @@ class TransformItemTest : public ::testing::Test {
 TEST_F(TransformItemTest, MoveToAPointEasesInTheFlatPlaneAndCompletesOnce) {
     SceneObject& box = t.Create("Box", {0, 0, 3});
     std::vector<std::string> journal;
-    TransformItem* item = TransformExtender::MoveTo(&box.transform(), Vector3{8, 4, 5}, 5.0f, [&](TransformItem& ti) {
-        journal.push_back(ti.isInMoveNow ? "done while busy" : "done");
-    });
+    TransformItem* item = TransformExtender::MoveTo(
+        &box.transform(), Vector3{8, 4, 5}, 5.0f,
+        [&](TransformItem& ti) { journal.push_back(ti.isInMoveNow ? "done while busy" : "done"); });
     ASSERT_NE(item, nullptr);
     // The first step is taken at once: half the way, and the depth goes to 0.
     EXPECT_EQ(box.transform().position(), (Vector3{4, 2, 0}));
@@ -69,9 +69,10 @@ TEST_F(TransformItemTest, MoveToAPointEasesInTheFlatPlaneAndCompletesOnce) {
 TEST_F(TransformItemTest, ASecondMoveReplacesTheFirstAndOnlyItsCallbackRuns) {
     SceneObject& box = t.Create("Box");
     std::vector<std::string> journal;
-    TransformExtender::MoveTo(&box.transform(), Vector3{5, 0, 0}, 5.0f, [&](TransformItem&) { journal.push_back("first"); });
-    TransformItem* item =
-        TransformExtender::MoveTo(&box.transform(), Vector3{0, 5, 0}, 5.0f, [&](TransformItem&) { journal.push_back("second"); });
+    TransformExtender::MoveTo(&box.transform(), Vector3{5, 0, 0}, 5.0f,
+                              [&](TransformItem&) { journal.push_back("first"); });
+    TransformItem* item = TransformExtender::MoveTo(&box.transform(), Vector3{0, 5, 0}, 5.0f,
+                                                    [&](TransformItem&) { journal.push_back("second"); });
     // A colour fade runs beside the move.
     SpriteObject("Look", Color::white(), &box.transform());
     TransformExtender::LerpColor(&box.transform(), 0.0f, 0.5f);
@@ -116,8 +117,8 @@ TEST_F(TransformItemTest, MovesAndTurnsTowardADestroyedTargetEndWithTheirFlagsCl
     goal.transform().SetEulerAngles({0, 0, 170});
     goal.transform().SetLocalScale({9, 9, 1});
     int calls = 0;
-    TransformItem* item =
-        TransformExtender::MoveTo(&box.transform(), &goal.transform(), 0.5f, [&](TransformItem&) { ++calls; });
+    TransformItem* item = TransformExtender::MoveTo(&box.transform(), &goal.transform(), 0.5f,
+                                                    [&](TransformItem&) { ++calls; });
     TransformExtender::RotateTo(&box.transform(), &goal.transform(), 0.1f);
     TransformExtender::Scale(&box.transform(), &goal.transform(), 0.1f);
     t.Step(2);
@@ -134,7 +135,8 @@ TEST_F(TransformItemTest, MovesAndTurnsTowardADestroyedTargetEndWithTheirFlagsCl
 TEST_F(TransformItemTest, FallEndsBelowItsFloorAndNeverEndsWithoutOne) {
     SceneObject& stone = t.Create("Stone");
     int calls = 0;
-    TransformItem* item = TransformExtender::FallDown(&stone.transform(), -1.0f, 3.0f, [&](TransformItem&) { ++calls; });
+    TransformItem* item =
+        TransformExtender::FallDown(&stone.transform(), -1.0f, 3.0f, [&](TransformItem&) { ++calls; });
     // From rest at the origin: y after n steps is -9.8 * 0.01 * n (n + 1) / 2, below -1 at n = 5.
     EXPECT_EQ(FramesUntil(item->isInMoveNow), 4);
     EXPECT_EQ(calls, 1);
