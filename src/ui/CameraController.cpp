@@ -141,7 +141,8 @@ void CameraController::MoveAndZoom(Vector2 goal2) {
                                                         platform::Mathf::Clamp01(dt * speedScale));
     } else {
         tr.SetPosition(Vector3::MoveTowards(tr.position(), goal, dt * speedMove));
-        camera.orthographicSize = platform::Mathf::MoveTowards(camera.orthographicSize, targetScale, dt * speedScale);
+        camera.orthographicSize =
+            platform::Mathf::MoveTowards(camera.orthographicSize, targetScale, dt * speedScale);
     }
 }
 

@@ -25,9 +25,8 @@ class CameraControllerTest : public ::testing::Test {
         Note(CameraController::OnScaleFinished, "scale finished");
     }
     void Note(CameraController::DelAction& event, std::string what) {
-        tokens.push_back(event.Subscribe([this, what] {
-            journal.push_back(what + " @" + std::to_string(t->time().frameCount()));
-        }));
+        tokens.push_back(event.Subscribe(
+            [this, what] { journal.push_back(what + " @" + std::to_string(t->time().frameCount())); }));
     }
     Vector3 CameraAt() const { return controller->transform().position(); }
 
@@ -48,7 +47,10 @@ TEST_F(CameraControllerTest, EasingCoversTwoPercentAFrameAndFinishesWithinATenth
 }
 
 TEST_F(CameraControllerTest, ConstantSpeedLandsExactlyOnTheTarget) {
-    controller->SetCameraMovementType(Movement::towards).SetSpeedMove(2).SetTarget(Vector2{0, 1}).AllowMove(true);
+    controller->SetCameraMovementType(Movement::towards)
+        .SetSpeedMove(2)
+        .SetTarget(Vector2{0, 1})
+        .AllowMove(true);
     t.StepSeconds(0.5f);
     EXPECT_EQ(CameraAt(), (Vector3{0, 1, -10}));
     EXPECT_THAT(journal, ElementsAre("move started @1", "move finished @23"));
