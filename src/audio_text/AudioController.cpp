@@ -42,11 +42,10 @@ PlayedSound AudioController::Play(const std::string& _name) {
 }
 
 void AudioController::StartWaitRemove(AudioHandler& auh) {
-    auh.OnSoundCompleted.Add(this, &AudioController::Auh_OnSoundCompleted);
+    SubscribeForLife(auh.OnSoundCompleted, this, &AudioController::Auh_OnSoundCompleted);
 }
 
 void AudioController::Auh_OnSoundCompleted(AudioHandler& _auh) {
-    _auh.OnSoundCompleted.Remove(this, &AudioController::Auh_OnSoundCompleted);
     std::erase_if(list_CurClips, [&](const auto& h) { return h.Get() == &_auh; });
     world().Destroy(_auh.sceneObject());
 }

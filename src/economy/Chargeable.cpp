@@ -59,21 +59,10 @@ void Chargeable::OnStart() {
 }
 
 void Chargeable::OnEnable() {
-    ownButton_ = GetComponent<ButtonBase>();
-    if (ButtonBase* own = ownButton_.Get())
-        own->OnButtonClick.Add(this, &Chargeable::Chargeable_OnButtonClick);
-    subscribedBadge_ = buttonPurchase;
-    if (ButtonPurchase* badge = subscribedBadge_.Get()) {
-        badge->OnButtonClick.Add(this, &Chargeable::ButtonPurchase_OnButtonClick);
-    }
-}
-
-void Chargeable::OnDisable() {
-    if (ButtonBase* own = ownButton_.Get())
-        own->OnButtonClick.Remove(this, &Chargeable::Chargeable_OnButtonClick);
-    if (ButtonPurchase* badge = subscribedBadge_.Get()) {
-        badge->OnButtonClick.Remove(this, &Chargeable::ButtonPurchase_OnButtonClick);
-    }
+    if (ButtonBase* own = GetComponent<ButtonBase>())
+        Subscribe(own->OnButtonClick, this, &Chargeable::Chargeable_OnButtonClick);
+    if (ButtonPurchase* badge = buttonPurchase.Get())
+        Subscribe(badge->OnButtonClick, this, &Chargeable::ButtonPurchase_OnButtonClick);
 }
 
 void Chargeable::ReportMissingPriceText(const std::string& priceText) const {

@@ -47,7 +47,6 @@ class Chargeable : public platform::ComponentClass<Chargeable, platform::Behavio
     void Awake() override;
     void OnStart() override;
     void OnEnable() override;
-    void OnDisable() override;
 
   protected:
     // Calls `visit` for the object and every descendant, inactive ones included, in hierarchy order.
@@ -73,8 +72,6 @@ class Chargeable : public platform::ComponentClass<Chargeable, platform::Behavio
     void ReportMissingPriceText(const std::string& priceText) const;
 
   private:
-    platform::Ref<ButtonBase> ownButton_;
-    platform::Ref<ButtonPurchase> subscribedBadge_;
 };
 
 }  // namespace game

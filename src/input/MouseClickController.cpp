@@ -19,11 +19,7 @@ bool MouseClickController::IsInAllowedZone(const MouseDrag::Hits& hits) {
 }
 
 void MouseClickController::OnEnable() {
-    Swipe::OnMouseClickUpFast.Add(this, &MouseClickController::Swipe_OnMouseClickUpFast);
-}
-
-void MouseClickController::OnDisable() {
-    Swipe::OnMouseClickUpFast.Remove(this, &MouseClickController::Swipe_OnMouseClickUpFast);
+    Subscribe(Swipe::OnMouseClickUpFast, this, &MouseClickController::Swipe_OnMouseClickUpFast);
 }
 
 void MouseClickController::Swipe_OnMouseClickUpFast(platform::Vector3 /*pos*/) {

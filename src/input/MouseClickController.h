@@ -13,7 +13,6 @@ class MouseClickController : public platform::ComponentClass<MouseClickControlle
     static bool IsInAllowedZone(const MouseDrag::Hits& hits);
 
     void OnEnable() override;
-    void OnDisable() override;
 
   private:
     void Swipe_OnMouseClickUpFast(platform::Vector3 pos);

@@ -18,17 +18,13 @@ using platform::Vector3;
 
 void MouseDrag::OnEnable() {
     isDrag = false;
-    Swipe::OnSwipeRight.Add(this, &MouseDrag::Swipe_OnSwipeRight);
-    Swipe::OnSwipeLeft.Add(this, &MouseDrag::Swipe_OnSwipeLeft);
-    Swipe::OnSwipeDown.Add(this, &MouseDrag::Swipe_OnSwipeDown);
-    Swipe::OnSwipeUp.Add(this, &MouseDrag::Swipe_OnSwipeUp);
+    Subscribe(Swipe::OnSwipeRight, this, &MouseDrag::Swipe_OnSwipeRight);
+    Subscribe(Swipe::OnSwipeLeft, this, &MouseDrag::Swipe_OnSwipeLeft);
+    Subscribe(Swipe::OnSwipeDown, this, &MouseDrag::Swipe_OnSwipeDown);
+    Subscribe(Swipe::OnSwipeUp, this, &MouseDrag::Swipe_OnSwipeUp);
 }
 
 void MouseDrag::OnDisable() {
-    Swipe::OnSwipeRight.Remove(this, &MouseDrag::Swipe_OnSwipeRight);
-    Swipe::OnSwipeLeft.Remove(this, &MouseDrag::Swipe_OnSwipeLeft);
-    Swipe::OnSwipeDown.Remove(this, &MouseDrag::Swipe_OnSwipeDown);
-    Swipe::OnSwipeUp.Remove(this, &MouseDrag::Swipe_OnSwipeUp);
     curSelected = nullptr;
 }
 

@@ -13,7 +13,7 @@ void ButtonBase::Awake() {
                                   " has no UiButton on its object; add one so that it can be clicked");
         return;
     }
-    button->onClick.Add(this, &ButtonBase::OnButton);
+    SubscribeForLife(button->onClick, this, &ButtonBase::OnButton);
 }
 
 void ButtonBase::OnButton() {

@@ -25,17 +25,9 @@ void MouseDrag_LayerWorker::RequireOnObject(const char* what) const {
 void MouseDrag_LayerWorker::OnEnable() {
     MouseDrag* drag = curMouseDrag.Get();
     if (drag == nullptr) return;
-    drag->OnTouchDown.Add(this, &MouseDrag_LayerWorker::MouseDrag_OnTouchDown);
-    drag->OnTouchUp.Add(this, &MouseDrag_LayerWorker::MouseDrag_OnTouchUp);
-    drag->OnReturnedBack.Add(this, &MouseDrag_LayerWorker::MouseDrag_OnReturnedBack);
-}
-
-void MouseDrag_LayerWorker::OnDisable() {
-    MouseDrag* drag = curMouseDrag.Get();
-    if (drag == nullptr) return;
-    drag->OnTouchDown.Remove(this, &MouseDrag_LayerWorker::MouseDrag_OnTouchDown);
-    drag->OnTouchUp.Remove(this, &MouseDrag_LayerWorker::MouseDrag_OnTouchUp);
-    drag->OnReturnedBack.Remove(this, &MouseDrag_LayerWorker::MouseDrag_OnReturnedBack);
+    Subscribe(drag->OnTouchDown, this, &MouseDrag_LayerWorker::MouseDrag_OnTouchDown);
+    Subscribe(drag->OnTouchUp, this, &MouseDrag_LayerWorker::MouseDrag_OnTouchUp);
+    Subscribe(drag->OnReturnedBack, this, &MouseDrag_LayerWorker::MouseDrag_OnReturnedBack);
 }
 
 void MouseDrag_LayerWorker::MouseDrag_OnTouchDown(MouseDrag&) {

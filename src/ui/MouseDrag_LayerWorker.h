@@ -29,7 +29,6 @@ class MouseDrag_LayerWorker : public platform::ComponentClass<MouseDrag_LayerWor
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
   private:
     void MouseDrag_OnTouchDown(MouseDrag& _mouseDrag);

@@ -24,21 +24,11 @@ void DecorItem::Awake() {
 
 void DecorItem::OnEnable() {
     if (MouseDrag* drag = mouseDrag.Get()) {
-        drag->OnTouchDown.Add(this, &DecorItem::MouseDrag_OnTouchDown);
-        drag->OnReturnedBack.Add(this, &DecorItem::MouseDrag_OnReturnedBack);
+        Subscribe(drag->OnTouchDown, this, &DecorItem::MouseDrag_OnTouchDown);
+        Subscribe(drag->OnReturnedBack, this, &DecorItem::MouseDrag_OnReturnedBack);
     }
     if (MouseClickableItem* tap = mouseClickableItem.Get())
-        tap->OnSelected.Add(this, &DecorItem::MouseClickableItem_OnSelected);
-}
-
-void DecorItem::OnDisable() {
-    if (MouseDrag* drag = mouseDrag.Get()) {
-        drag->OnTouchDown.Remove(this, &DecorItem::MouseDrag_OnTouchDown);
-        drag->OnReturnedBack.Remove(this, &DecorItem::MouseDrag_OnReturnedBack);
-    }
-    if (MouseClickableItem* tap = mouseClickableItem.Get()) {
-        tap->OnSelected.Remove(this, &DecorItem::MouseClickableItem_OnSelected);
-    }
+        Subscribe(tap->OnSelected, this, &DecorItem::MouseClickableItem_OnSelected);
 }
 
 void DecorItem::Fly(Space space, Vector2 target, Transform* parent, const Transform& scale,

@@ -60,7 +60,6 @@ class DecorItem : public platform::ComponentClass<DecorItem, platform::Behaviour
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
   private:
     enum class Space { World, Local };

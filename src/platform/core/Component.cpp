@@ -18,6 +18,24 @@ const ComponentType& TypeOf<Component>() {
 
 Component::~Component() = default;
 
+void Component::Keep(std::vector<Subscription>& set, Subscription token) {
+    if (set.size() >= 8 && (set.size() & (set.size() - 1)) == 0)
+        std::erase_if(set, [](const Subscription& s) { return !s.active(); });
+    set.push_back(std::move(token));
+}
+
+void Component::EndEnabledSubscriptions() {
+    // A handler removed here may be running right now; the tokens go after the list is detached.
+    auto ending = std::move(enabledSubscriptions_);
+    enabledSubscriptions_.clear();
+}
+
+void Component::EndAllSubscriptions() {
+    EndEnabledSubscriptions();
+    auto ending = std::move(lifeSubscriptions_);
+    lifeSubscriptions_.clear();
+}
+
 Transform& Component::transform() const {
     return owner_->transform();
 }

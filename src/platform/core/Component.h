@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/ComponentClass.h"
+#include "platform/core/Event.h"
 #include "platform/core/Object.h"
 
 namespace platform {
@@ -49,12 +50,40 @@ class Component : public Object {
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    // Adds a handler of this component to an event until the component is disabled or destroyed:
+    // "subscribe when enabled" in OnEnable is all a component writes, the engine removes it.
+    // Handlers run in the order they were subscribed.
+    //
+    //     void DecorItem::OnEnable() { Subscribe(drag->OnTouchDown, this, &DecorItem::MouseDrag_OnTouchDown);
+    //     }
+    template <class Self, class U, class... Args>
+    requires std::is_base_of_v<U, Self> && std::is_base_of_v<Component, Self>
+    void Subscribe(Event<Args...>& event, Self* self, void (U::*handler)(Args...)) {
+        Keep(enabledSubscriptions_, event.Subscribe(self, handler));
+    }
+    // The same for a hook made once, when the component is created: it stays while the component is
+    // disabled and goes when it is destroyed.
+    template <class Self, class U, class... Args>
+    requires std::is_base_of_v<U, Self> && std::is_base_of_v<Component, Self>
+    void SubscribeForLife(Event<Args...>& event, Self* self, void (U::*handler)(Args...)) {
+        Keep(lifeSubscriptions_, event.Subscribe(self, handler));
+    }
+
   protected:
     Component() = default;
 
   private:
     friend class SceneObject;
     friend class Lifecycle;
+
+    // Keeps a token, first dropping those whose handler or event is already gone, so that a
+    // long-lived component listening to short-lived objects does not pile them up.
+    static void Keep(std::vector<Subscription>& set, Subscription token);
+    void EndEnabledSubscriptions();
+    void EndAllSubscriptions();
+
+    std::vector<Subscription> enabledSubscriptions_;
+    std::vector<Subscription> lifeSubscriptions_;
 
     SceneObject* owner_ = nullptr;
     bool awake_ = false;       // Awake has run

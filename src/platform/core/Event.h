@@ -1,44 +1,22 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Object.h"
 
 namespace platform {
 
-// Who a handler is, so that it can be removed again: the owner and the member function, or the
-// free function.
-struct HandlerKey {
-    const void* owner = nullptr;
-    std::array<unsigned char, 16> fn{};
-
-    template <class F>
-    static HandlerKey Of(const void* owner, F f) {
-        static_assert(sizeof(F) <= 16, "function pointer too large for a handler key");
-        HandlerKey k;
-        k.owner = owner;
-        std::memcpy(k.fn.data(), &f, sizeof(F));
-        return k;
-    }
-    bool operator==(const HandlerKey&) const = default;
-};
-
-class Subscription;
-
 namespace detail {
 
 struct HandlerEntryBase {
     virtual ~HandlerEntryBase() = default;
-    HandlerKey key;
-    bool hasKey = false;
     bool removed = false;
-    std::shared_ptr<const ObjectAnchor> ownerAlive;  // set when the owner is an engine object
 };
 
 class EventCoreBase {
@@ -49,8 +27,8 @@ class EventCoreBase {
 
 }  // namespace detail
 
-// Removes its handler when it goes out of scope: a component that keeps the token as a member
-// can never be called after it is gone.
+// Removes its handler when it goes out of scope. Components rarely hold one themselves: their
+// Subscribe keeps the token in a set that the engine clears when they are disabled or destroyed.
 class Subscription {
   public:
     Subscription() = default;
@@ -76,9 +54,10 @@ class Subscription {
         core_.reset();
         entry_.reset();
     }
+    // Whether the handler is still on its event (false once removed, or once the event is gone).
     bool active() const {
         auto e = entry_.lock();
-        return e && !e->removed;
+        return e && !e->removed && !core_.expired();
     }
 
   private:
@@ -89,7 +68,8 @@ class Subscription {
 // A multicast list of handlers. Handlers run in the order they were added; adding one twice makes
 // it run twice, and removing takes away the latest addition. Raising walks a snapshot, so a
 // handler may add or remove handlers (itself included) while the event is being raised: removed
-// ones that have not run yet are skipped, added ones run from the next raise.
+// ones that have not run yet are skipped, added ones run from the next raise. A handler whose
+// owner is an engine object is skipped once the owner is destroyed.
 template <class... Args>
 class Event {
   public:
@@ -99,43 +79,34 @@ class Event {
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    template <class T>
-    void Add(T* owner, void (T::*fn)(Args...)) {
-        auto e = MakeEntry([owner, fn](Args... args) { (owner->*fn)(std::forward<Args>(args)...); });
-        e->key = HandlerKey::Of(owner, fn);
-        e->hasKey = true;
-        if constexpr (std::is_base_of_v<Object, T>)
-            e->ownerAlive = static_cast<const Object*>(owner)->anchor();
-        core_->entries.push_back(std::move(e));
+    // Adds and removes a handler by its identity: the owner and the member function, or the free
+    // function.
+    template <class T, class U>
+    requires std::is_base_of_v<U, T>
+    void Add(T* owner, void (U::*fn)(Args...)) { core_->entries.push_back(MakeMember(owner, fn)); }
+    template <class T, class U>
+    requires std::is_base_of_v<U, T>
+    void Remove(T* owner, void (U::*fn)(Args...)) {
+        core_->RemoveLatest(static_cast<const void*>(owner), fn);
     }
-    template <class T>
-    void Remove(T* owner, void (T::*fn)(Args...)) {
-        core_->RemoveKey(HandlerKey::Of(owner, fn));
-    }
-
-    void Add(void (*fn)(Args...)) {
-        auto e = MakeEntry([fn](Args... args) { fn(std::forward<Args>(args)...); });
-        e->key = HandlerKey::Of(nullptr, fn);
-        e->hasKey = true;
-        core_->entries.push_back(std::move(e));
-    }
-    void Remove(void (*fn)(Args...)) { core_->RemoveKey(HandlerKey::Of(nullptr, fn)); }
+    void Add(void (*fn)(Args...)) { core_->entries.push_back(std::make_shared<FreeEntry>(fn)); }
+    void Remove(void (*fn)(Args...)) { core_->RemoveLatest(nullptr, fn); }
 
     // Adds a handler that stays until the returned token is dropped or reset.
+    template <class T, class U>
+    requires std::is_base_of_v<U, T>
+    [[nodiscard]] Subscription Subscribe(T* owner, void (U::*fn)(Args...)) {
+        return Keep(MakeMember(owner, fn));
+    }
     [[nodiscard]] Subscription Subscribe(Handler handler) {
-        auto e = MakeEntry(std::move(handler));
-        std::weak_ptr<detail::HandlerEntryBase> weak = e;
-        core_->entries.push_back(std::move(e));
-        return Subscription(core_, std::move(weak));
+        return Keep(std::make_shared<FunctionEntry>(std::move(handler)));
     }
 
     void Raise(Args... args) const {
         if (core_->entries.empty()) return;
         const auto snapshot = core_->entries;
         for (const auto& e : snapshot) {
-            if (e->removed) continue;
-            if (e->ownerAlive && !e->ownerAlive->alive) continue;
-            e->call(args...);
+            if (!e->removed && e->OwnerAlive()) e->Call(args...);
         }
     }
     void operator()(Args... args) const { Raise(args...); }
@@ -149,9 +120,46 @@ class Event {
     }
 
   private:
-    struct Entry final : detail::HandlerEntryBase {
+    struct Entry : detail::HandlerEntryBase {
+        virtual void Call(Args... args) = 0;
+        virtual bool OwnerAlive() const { return true; }
+        // Whether this entry is the handler with this identity; `fn` points at a function of type `fnType`.
+        virtual bool Is(const void* /*owner*/, const void* /*fn*/, const std::type_info& /*fnType*/) const {
+            return false;
+        }
+    };
+
+    template <class T, class U>
+    struct MemberEntry final : Entry {
+        MemberEntry(T* o, void (U::*f)(Args...)) : owner(o), fn(f) {
+            if constexpr (std::is_base_of_v<Object, T>) anchor = static_cast<const Object*>(o)->anchor();
+        }
+        void Call(Args... args) override { (owner->*fn)(std::forward<Args>(args)...); }
+        bool OwnerAlive() const override { return !anchor || anchor->alive; }
+        bool Is(const void* o, const void* f, const std::type_info& type) const override {
+            return o == static_cast<const void*>(owner) && type == typeid(fn) &&
+                   *static_cast<const decltype(fn)*>(f) == fn;
+        }
+        T* owner;
+        void (U::*fn)(Args...);
+        std::shared_ptr<const ObjectAnchor> anchor;
+    };
+
+    struct FreeEntry final : Entry {
+        explicit FreeEntry(void (*f)(Args...)) : fn(f) {}
+        void Call(Args... args) override { fn(std::forward<Args>(args)...); }
+        bool Is(const void* o, const void* f, const std::type_info& type) const override {
+            return o == nullptr && type == typeid(fn) && *static_cast<const decltype(fn)*>(f) == fn;
+        }
+        void (*fn)(Args...);
+    };
+
+    struct FunctionEntry final : Entry {
+        explicit FunctionEntry(Handler h) : call(std::move(h)) {}
+        void Call(Args... args) override { call(std::forward<Args>(args)...); }
         Handler call;
     };
+
     struct Core final : detail::EventCoreBase {
         std::vector<std::shared_ptr<Entry>> entries;
 
@@ -162,9 +170,10 @@ class Event {
             (*it)->removed = true;
             entries.erase(it);
         }
-        void RemoveKey(const HandlerKey& key) {
+        template <class F>
+        void RemoveLatest(const void* owner, F fn) {
             for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-                if ((*it)->hasKey && (*it)->key == key) {
+                if ((*it)->Is(owner, &fn, typeid(F))) {
                     (*it)->removed = true;
                     entries.erase(std::next(it).base());
                     return;
@@ -173,10 +182,14 @@ class Event {
         }
     };
 
-    static std::shared_ptr<Entry> MakeEntry(Handler h) {
-        auto e = std::make_shared<Entry>();
-        e->call = std::move(h);
-        return e;
+    template <class T, class U>
+    static std::shared_ptr<Entry> MakeMember(T* owner, void (U::*fn)(Args...)) {
+        return std::make_shared<MemberEntry<T, U>>(owner, fn);
+    }
+    Subscription Keep(std::shared_ptr<Entry> e) {
+        std::weak_ptr<detail::HandlerEntryBase> weak = e;
+        core_->entries.push_back(std::move(e));
+        return Subscription(core_, std::move(weak));
     }
 
     std::shared_ptr<Core> core_;

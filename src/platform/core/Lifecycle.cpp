@@ -143,6 +143,7 @@ void Lifecycle::SendDisable(Component& c) {
         Unregister(lateUpdates_, b->lateUpdateSlot_);
     }
     c.OnDisable();
+    c.EndEnabledSubscriptions();
 }
 
 void Lifecycle::Register(std::vector<Behaviour*>& list, int& slot, Behaviour& b) {
@@ -243,6 +244,7 @@ void Lifecycle::DestroyObjectNow(SceneObject& root) {
                 c->destroying_ = true;
                 c->OnDestroy();
             }
+            c->EndAllSubscriptions();
         }
     }
     root.transform().Detach();
@@ -269,6 +271,7 @@ void Lifecycle::DestroyComponentNow(Component& c) {
     }
     c.destroying_ = true;
     if (c.awake_) c.OnDestroy();
+    c.EndAllSubscriptions();
     auto& list = o.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     if (it == list.end()) return;

@@ -1,13 +1,31 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "platform/core/Event.h"
+#include "platform/core/Object.h"
 
 namespace platform {
+
+// Who a timed call is: the owner and the member function.
+struct HandlerKey {
+    const void* owner = nullptr;
+    std::array<unsigned char, 16> fn{};
+
+    template <class F>
+    static HandlerKey Of(const void* owner, F f) {
+        static_assert(sizeof(F) <= 16, "function pointer too large for a handler key");
+        HandlerKey k;
+        k.owner = owner;
+        std::memcpy(k.fn.data(), &f, sizeof(F));
+        return k;
+    }
+    bool operator==(const HandlerKey&) const = default;
+};
 
 class Behaviour;
 class Time;

@@ -96,5 +96,81 @@ TEST(EventOwnerTest, HandlersOfADestroyedComponentAreSkipped) {
     EXPECT_EQ(count, 1);
 }
 
+// Subscribes when enabled and has no code for being disabled or destroyed.
+Event<int> g_announcements;
+class EnabledHearer : public ComponentClass<EnabledHearer, Behaviour> {
+  public:
+    std::vector<int>* heard = nullptr;
+    void OnEnable() override { Subscribe(g_announcements, this, &EnabledHearer::OnAnnouncement); }
+
+  private:
+    void OnAnnouncement(int n) { heard->push_back(n); }
+};
+
+TEST(ComponentSubscriptionTest, DisabledInactiveAndDestroyedComponentsHearNothing) {
+    TestWorld t;
+    std::vector<int> heard;
+    auto& h = t.Make<EnabledHearer>("Hearer");
+    h.heard = &heard;
+    g_announcements.Raise(1);
+    h.SetEnabled(false);
+    g_announcements.Raise(2);
+    h.SetEnabled(true);  // subscribes again, once
+    g_announcements.Raise(3);
+    h.sceneObject().SetActive(false);
+    g_announcements.Raise(4);
+    h.sceneObject().SetActive(true);
+    g_announcements.Raise(5);
+    EXPECT_EQ(g_announcements.subscriberCount(), 1u);
+
+    // Destroyed at the end of the frame: its handler goes with its OnDestroy, not with its memory.
+    t->Destroy(h.sceneObject());
+    t.Step();
+    g_announcements.Raise(6);
+    EXPECT_THAT(heard, ElementsAre(1, 3, 5));
+    EXPECT_FALSE(g_announcements.HasSubscribers());
+}
+
+TEST(ComponentSubscriptionTest, HandlersKeepTheOrderOfSubscription) {
+    TestWorld t;
+    std::vector<std::string> order;
+    std::vector<int> firstHeard;
+    std::vector<int> secondHeard;
+    auto& first = t.Make<EnabledHearer>("First");
+    first.heard = &firstHeard;
+    t.Make<EnabledHearer>("Second").heard = &secondHeard;
+    auto probe = g_announcements.Subscribe([&](int) {
+        order.push_back(std::to_string(firstHeard.size()) + std::to_string(secondHeard.size()));
+    });
+    g_announcements.Raise(1);
+    first.SetEnabled(false);
+    first.SetEnabled(true);  // now after the probe and the second
+    g_announcements.Raise(2);
+    EXPECT_THAT(order, ElementsAre("11", "12"));
+}
+
+// A hook made at creation stays through a disable and goes at destruction.
+class LifeHearer : public ComponentClass<LifeHearer, Behaviour> {
+  public:
+    int* heard = nullptr;
+    void Awake() override { SubscribeForLife(g_announcements, this, &LifeHearer::OnAnnouncement); }
+
+  private:
+    void OnAnnouncement(int) { ++*heard; }
+};
+
+TEST(ComponentSubscriptionTest, HooksForLifeOutlastADisableButNotTheComponent) {
+    TestWorld t;
+    int heard = 0;
+    auto& h = t.Make<LifeHearer>("Hearer");
+    h.heard = &heard;
+    h.SetEnabled(false);
+    g_announcements.Raise(1);
+    t->Destroy(h);
+    t.Step();
+    g_announcements.Raise(2);
+    EXPECT_EQ(heard, 1);
+}
+
 }  // namespace
 }  // namespace platform::testing
