@@ -4,6 +4,14 @@
 #include "audio_text/AudioHandler.h"
 #include "audio_text/DebugSound.h"
 #include "audio_text/TextTranslator.h"
+#include "creative/BackgroundController.h"
+#include "creative/BackgroundItem.h"
+#include "creative/ButtonBackground.h"
+#include "creative/ButtonColor.h"
+#include "creative/ButtonDraw.h"
+#include "creative/ButtonDrawCancel.h"
+#include "creative/ButtonDrawOK.h"
+#include "creative/DrawableItem.h"
 #include "economy/ButtonPurchase.h"
 #include "economy/ChargeableCommonHolder.h"
 #include "economy/ChargeableGO.h"
@@ -59,6 +67,14 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<TextTranslator>();
     registry.Register<TransformItem>();
     registry.Register<ColorLimit>();
+    registry.Register<DrawableItem>();
+    registry.Register<ButtonColor>();
+    registry.Register<ButtonDraw>();
+    registry.Register<ButtonDrawOK>();
+    registry.Register<ButtonDrawCancel>();
+    registry.Register<BackgroundController>();
+    registry.Register<BackgroundItem>();
+    registry.Register<ButtonBackground>();
 }
 
 void InstallGame(platform::World& world) {

@@ -48,7 +48,9 @@ class DataFileReader final : public platform::FieldReader {
   public:
     platform::FieldForm form() const override { return platform::FieldForm::DataFile; }
     void Error(std::string_view problem) override {
-        if (problem_.empty()) problem_ = "\"" + Where() + "\": " + std::string(problem);
+        if (!problem_.empty()) return;
+        const std::string where = Where();
+        problem_ = where.empty() ? std::string(problem) : "\"" + where + "\": " + std::string(problem);
     }
     platform::Object* ResolveRef(const Json&, const platform::ObjectKind&) override {
         Error("a data file cannot refer to scene objects");
@@ -179,6 +181,10 @@ JsonData::LoadResult JsonData::ReadRecord(const std::string& file, bool reportMi
         doc = Json::parse(text);
     } catch (const Json::parse_error& e) {
         SetAside(file, "malformed JSON at byte " + std::to_string(e.byte));
+        return LoadResult::Damaged;
+    } catch (const Json::exception& e) {
+        // A number too large for any value ("1e999") is refused by the parser in its own way.
+        SetAside(file, std::string("unreadable JSON (") + e.what() + ")");
         return LoadResult::Damaged;
     }
     if (!doc.is_object()) {

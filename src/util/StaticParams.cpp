@@ -205,7 +205,8 @@ Routine StaticParams::MoveToCorrectPlaceTowards(Transform& _from, Transform& _to
         if (!from || !to) co_return;
         const Vector3 here = from->position();
         const Vector3 goal = to->position();
-        from->SetPosition(Vector3::MoveTowards({here.x, here.y, 0}, {goal.x, goal.y, 0}, DeltaTime() * _speed));
+        from->SetPosition(
+            Vector3::MoveTowards({here.x, here.y, 0}, {goal.x, goal.y, 0}, DeltaTime() * _speed));
         co_await WaitForEndOfFrame{};
         if (!from || !to || DistanceXY(from->position(), to->position()) <= kArrivalDistance) co_return;
     }
@@ -253,7 +254,8 @@ Routine StaticParams::Scale(Transform& _from, Vector3 _to, float _speed) {
     return IeScale(&_from, {}, _to, _speed, true);
 }
 
-Routine StaticParams::IeScale(Ref<Transform> from, Ref<Transform> to, Vector3 scale, float speed, bool endsNearTarget) {
+Routine StaticParams::IeScale(Ref<Transform> from, Ref<Transform> to, Vector3 scale, float speed,
+                              bool endsNearTarget) {
     const bool follows = static_cast<bool>(to);
     for (;;) {
         if (!from || (follows && !to)) co_return;
@@ -294,7 +296,8 @@ Routine StaticParams::LerpColor(SceneObject& _go, float _colorTarget_a, float _s
     return IeLerpSpritesAlpha(&_go, _colorTarget_a, _speed, WhenEmpty::Report);
 }
 
-Routine StaticParams::IeLerpSpritesAlpha(Ref<SceneObject> go, float target, float speed, WhenEmpty whenEmpty) {
+Routine StaticParams::IeLerpSpritesAlpha(Ref<SceneObject> go, float target, float speed,
+                                         WhenEmpty whenEmpty) {
     if (!go) co_return;
     const auto sprites = Below<platform::SpriteRenderer>(*go);
     if (sprites.empty()) {
@@ -398,11 +401,13 @@ void StaticParams::SetOrderInLayer(Transform* _Obj, int _sortingorder) {
 // --- small utilities -------------------------------------------------------------------------
 
 std::vector<int> StaticParams::GenerateRandomMas(int _max) {
-    std::mt19937 generator(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::mt19937 generator(
+        static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::vector<std::pair<std::uint32_t, int>> keyed;
     for (int i = 0; i < _max; ++i)
         keyed.emplace_back(generator(), i);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<int> out;
     out.reserve(keyed.size());
     for (const auto& [key, number] : keyed)
@@ -453,13 +458,15 @@ bool StaticParams::InputMethod(const std::string& _nameForCompare) {
 Transform* StaticParams::InputMethod() {
     platform::World& world = CurrentWorld();
     platform::Camera* camera = world.mainCamera();
-    if (!world.input().GetMouseButtonDown(platform::Input::kPrimaryButton) || camera == nullptr) return nullptr;
+    if (!world.input().GetMouseButtonDown(platform::Input::kPrimaryButton) || camera == nullptr)
+        return nullptr;
     const Vector3 point = camera->ScreenToWorldPoint(world.input().mousePosition());
     platform::Collider2D* collider = world.GetService<platform::Physics2D>().OverlapPoint(point.xy());
     return collider != nullptr ? &collider->transform() : nullptr;
 }
 
-bool StaticParams::CkeckIsThisAnimPlaying(const platform::Animator& _animator, const std::string& _animationName) {
+bool StaticParams::CkeckIsThisAnimPlaying(const platform::Animator& _animator,
+                                          const std::string& _animationName) {
     return _animator.IsInState(_animationName);
 }
 

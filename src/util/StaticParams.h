@@ -51,8 +51,10 @@ class StaticParams {
     static platform::Routine AutoFade();
 
     static platform::Routine MoveToCorrectPlace(platform::Transform& _from, platform::Transform& _to);
-    static platform::Routine MoveToCorrectPlace(platform::Transform& _from, platform::Transform& _to, float _speed);
-    static platform::Routine MoveToCorrectPlace(platform::Transform& _from, platform::Vector3 _to, float _speed);
+    static platform::Routine MoveToCorrectPlace(platform::Transform& _from, platform::Transform& _to,
+                                                float _speed);
+    static platform::Routine MoveToCorrectPlace(platform::Transform& _from, platform::Vector3 _to,
+                                                float _speed);
     static platform::Routine MoveToCorrectPlaceTowards(platform::Transform& _from, platform::Transform& _to,
                                                        float _speed);
     static platform::Routine Rotate(platform::Transform& _from, platform::Transform& _to);
@@ -98,22 +100,26 @@ class StaticParams {
     // to an object of that name; and that collider's transform.
     static bool InputMethod(const std::string& _nameForCompare);
     static platform::Transform* InputMethod();
-    static bool CkeckIsThisAnimPlaying(const platform::Animator& _animator, const std::string& _animationName);
+    static bool CkeckIsThisAnimPlaying(const platform::Animator& _animator,
+                                       const std::string& _animationName);
 
   private:
     static platform::SceneObject& CreateFadeCanvas();
     // A new overlay under a new canvas: the fade image, shown.
     static platform::SceneObject& CreateFade();
     static platform::Routine IeFadeTo(platform::Ref<platform::SceneObject> fade, float alpha, float target);
-    static platform::Routine IeEaseTo(platform::Ref<platform::Transform> from, platform::Ref<platform::Transform> to,
-                                      platform::Vector3 point, float speed);
-    static platform::Routine IeRotate(platform::Ref<platform::Transform> from, platform::Ref<platform::Transform> to,
-                                      platform::Quaternion rotation, float speed);
-    static platform::Routine IeScale(platform::Ref<platform::Transform> from, platform::Ref<platform::Transform> to,
-                                     platform::Vector3 scale, float speed, bool endsNearTarget);
+    static platform::Routine IeEaseTo(platform::Ref<platform::Transform> from,
+                                      platform::Ref<platform::Transform> to, platform::Vector3 point,
+                                      float speed);
+    static platform::Routine IeRotate(platform::Ref<platform::Transform> from,
+                                      platform::Ref<platform::Transform> to, platform::Quaternion rotation,
+                                      float speed);
+    static platform::Routine IeScale(platform::Ref<platform::Transform> from,
+                                     platform::Ref<platform::Transform> to, platform::Vector3 scale,
+                                     float speed, bool endsNearTarget);
     enum class WhenEmpty { Silent, Report };
-    static platform::Routine IeLerpSpritesAlpha(platform::Ref<platform::SceneObject> go, float target, float speed,
-                                                WhenEmpty whenEmpty);
+    static platform::Routine IeLerpSpritesAlpha(platform::Ref<platform::SceneObject> go, float target,
+                                                float speed, WhenEmpty whenEmpty);
 };
 
 }  // namespace game

@@ -37,7 +37,9 @@ class StaticParamsTest : public ::testing::Test {
         });
         return out;
     }
-    platform::UiImage& FadeImage() { return *Named(StaticParams::kFadeName).back()->GetComponent<platform::UiImage>(); }
+    platform::UiImage& FadeImage() {
+        return *Named(StaticParams::kFadeName).back()->GetComponent<platform::UiImage>();
+    }
 
     platform::testing::TestWorld t;
     Host& host;
@@ -103,7 +105,8 @@ TEST_F(StaticParamsTest, TheParameterlessFadeUsesTheLoadedOverlayOrNothing) {
 
 TEST_F(StaticParamsTest, FreeMovesEndNearTheTargetOrWhenTheObjectIsGone) {
     SceneObject& box = t.Create("Box", {0, 0, 4});
-    auto move = host.StartCoroutine(StaticParams::MoveToCorrectPlace(box.transform(), Vector3{4, 0, 0}, 5.0f));
+    auto move =
+        host.StartCoroutine(StaticParams::MoveToCorrectPlace(box.transform(), Vector3{4, 0, 0}, 5.0f));
     EXPECT_EQ(box.transform().position(), (Vector3{2, 0, 0}));
     t.Step(20);
     EXPECT_FALSE(move.IsRunning());
@@ -111,7 +114,8 @@ TEST_F(StaticParamsTest, FreeMovesEndNearTheTargetOrWhenTheObjectIsGone) {
 
     SceneObject& goal = t.Create("Goal", {1, 1, 0});
     auto scale = host.StartCoroutine(StaticParams::Scale(box.transform(), goal.transform()));
-    auto chase = host.StartCoroutine(StaticParams::MoveToCorrectPlaceTowards(box.transform(), goal.transform(), 0.1f));
+    auto chase =
+        host.StartCoroutine(StaticParams::MoveToCorrectPlaceTowards(box.transform(), goal.transform(), 0.1f));
     t.Step(50);
     EXPECT_TRUE(scale.IsRunning());
     t->DestroyImmediate(goal);
