@@ -27,14 +27,21 @@
 #include "platform/scene/SceneManager.h"
 #include "ui/ButtonBase.h"
 #include "ui/CameraController.h"
+#include "ui/DragGame_Child.h"
 #include "ui/LayerController.h"
 #include "ui/LayerElement.h"
 #include "ui/LayerSetter.h"
+#include "ui/MainGOUI.h"
 #include "ui/MouseDrag_LayerWorker.h"
+#include "ui/PanelAlign.h"
+#include "ui/PanelAlignController.h"
+#include "ui/PanelUISizeParams.h"
+#include "ui/ScrollerPanelController.h"
 #include "util/ColorLimit.h"
 #include "util/TransformItem.h"
 #include "wardrobe/Character.h"
 #include "wardrobe/DecorItem.h"
+#include "wardrobe/DecorItemLayer.h"
 #include "wardrobe/OtherDGCRemover.h"
 #include "wardrobe/ParentPlace.h"
 
@@ -53,6 +60,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<ChargeableCommonHolder>();
     registry.Register<PriceUI>();
     registry.Register<DecorItem>();
+    registry.Register<DecorItemLayer>();
     registry.Register<ParentPlace>();
     registry.Register<Character>();
     registry.Register<OtherDGCRemover>();
@@ -61,6 +69,12 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<CameraController>();
     registry.Register<MouseDrag_LayerWorker>();
     registry.Register<LayerSetter>();
+    registry.Register<PanelAlign>();
+    registry.Register<PanelAlignController>();
+    registry.Register<ScrollerPanelController>();
+    registry.Register<MainGOUI>();
+    registry.Register<PanelUISizeParams>();
+    registry.Register<DragGame_Child>();
     registry.Register<AudioController>();
     registry.Register<AudioHandler>();
     registry.Register<DebugSound>();
