@@ -11,6 +11,8 @@
 #include "creative/ButtonDraw.h"
 #include "creative/ButtonDrawCancel.h"
 #include "creative/ButtonDrawOK.h"
+#include "creative/ButtonShowBackgrounds.h"
+#include "creative/DrawController.h"
 #include "creative/DrawableItem.h"
 #include "economy/ButtonPurchase.h"
 #include "economy/ChargeableCommonHolder.h"
@@ -82,6 +84,8 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<TransformItem>();
     registry.Register<ColorLimit>();
     registry.Register<DrawableItem>();
+    registry.Register<DrawController>();
+    registry.Register<ButtonShowBackgrounds>();
     registry.Register<ButtonColor>();
     registry.Register<ButtonDraw>();
     registry.Register<ButtonDrawOK>();

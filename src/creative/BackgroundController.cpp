@@ -77,7 +77,8 @@ void BackgroundController::ButtonBackground_OnBGSelect(int bgNumber) {
 // arrival would ever start the next drift: start it here instead.
 void BackgroundController::Update() {
     const CameraController* camera = CameraController::instance.Get();
-    if (camera == nullptr || !camera->moveAllowed || camera->needFollow || camera->IsCameraInMoveNow()) return;
+    if (camera == nullptr || !camera->moveAllowed || camera->needFollow || camera->IsCameraInMoveNow())
+        return;
     if (Near(CameraPoint(*camera), camera->posTarget)) DoRandomMove();
 }
 

@@ -20,9 +20,6 @@ class DrawController : public platform::ComponentClass<DrawController, platform:
   public:
     std::vector<platform::Ref<ButtonColor>> list_ButtonColor;
 
-    static constexpr const char* kItemPanel = "MenuItems";
-    static constexpr const char* kPalettePanel = "Colors";
-
     void Awake() override;
     void OnEnable() override;
 

@@ -33,8 +33,8 @@ void DrawableItem::OnStart() {
 
 // Every part of the path is made safe, so any scene, kind or item name stays inside its folder.
 void DrawableItem::BuildPath() {
-    const std::string kind =
-        decorItem ? std::string(platform::EnumName(decorItem->curDecType)) : std::string(platform::EnumName(DecType::NONE));
+    const std::string kind = decorItem ? std::string(platform::EnumName(decorItem->curDecType))
+                                       : std::string(platform::EnumName(DecType::NONE));
     const std::filesystem::path folder = world().GetService<platform::PersistentDataFolder>().path();
     path = (folder / SafeFileName::Of(world().activeScene().name()) / SafeFileName::Of(kind) /
             SafeFileName::Of(name()))

@@ -43,7 +43,9 @@ class BackgroundControllerTest : public ::testing::Test {
         finished = CameraController::OnMoveFinished.Subscribe([this] { ++drifts; });
     }
     float AlphaOf(int n) {
-        return backgrounds[static_cast<std::size_t>(n - 1)]->GetComponentInChildren<platform::SpriteRenderer>(true)->color.a;
+        return backgrounds[static_cast<std::size_t>(n - 1)]
+            ->GetComponentInChildren<platform::SpriteRenderer>(true)
+            ->color.a;
     }
     bool Active(int n) { return backgrounds[static_cast<std::size_t>(n - 1)]->sceneObject().activeSelf(); }
     ButtonBackground& Button(const std::string& name, bool bought) {
@@ -145,7 +147,8 @@ TEST_F(BackgroundControllerTest, ABackgroundFadingOutComesBackFromClear) {
 
 TEST_F(BackgroundControllerTest, AtTheCentreAlreadyTheNewDriftStartsAtOnce) {
     // The first background's area is the centre alone: the camera never has to move.
-    backgrounds[0]->maxLeft = backgrounds[0]->maxRight = backgrounds[0]->maxTop = backgrounds[0]->maxBottom = 0;
+    backgrounds[0]->maxLeft = backgrounds[0]->maxRight = backgrounds[0]->maxTop = backgrounds[0]->maxBottom =
+        0;
     t.Step(3);
     ButtonBackground::OnBGSelect.Raise(3);
     t.Step(2);
