@@ -4,13 +4,10 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
+#include "platform/core/Transform.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/RaycastHit2D.h"
-
-namespace platform {
-class Transform;
-}
 
 namespace game {
 

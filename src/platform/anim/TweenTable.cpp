@@ -63,7 +63,7 @@ TweenId TweenTable::Add(Transform& target, const TweenDef& def) {
     }
     Entry e;
     e.target = &target;
-    e.targetAlive = target.anchor();
+    e.targetAlive = Ref<Object>(static_cast<Object*>(&target));
     e.def = def;
     if (!(e.def.seconds > 0.0f)) e.def.seconds = 0.0f;  // also for NaN: such a tween ends at once
     e.slot = slot;
@@ -86,7 +86,7 @@ const TweenTable::Entry* TweenTable::Find(TweenId id) const {
 }
 
 bool TweenTable::Alive(const Entry& e) {
-    return e.targetAlive->alive && (!e.ownerAlive || e.ownerAlive->alive);
+    return e.targetAlive.IsValid() && (!e.linked || e.owner.IsValid());
 }
 
 bool TweenTable::IsRunning(TweenId id) const {
@@ -114,7 +114,10 @@ void TweenTable::SetOnComplete(TweenId id, std::function<void()> onComplete) {
 }
 
 void TweenTable::LinkTo(TweenId id, const Object& owner) {
-    if (Entry* e = Find(id)) e->ownerAlive = owner.anchor();
+    if (Entry* e = Find(id)) {
+        e->owner = Ref<Object>(const_cast<Object*>(&owner));
+        e->linked = true;
+    }
 }
 
 void TweenTable::Kill(TweenId id, bool complete) {

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "platform/anim/Ease.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 
 namespace platform {
 
 class Object;
 class Transform;
-struct ObjectAnchor;
 
 // Which value of a transform a tween drives.
 enum class TweenProperty : std::uint8_t { Position, LocalPosition, LocalScale };
@@ -77,8 +77,9 @@ class TweenTable {
   private:
     struct Entry {
         Transform* target = nullptr;
-        std::shared_ptr<const ObjectAnchor> targetAlive;
-        std::shared_ptr<const ObjectAnchor> ownerAlive;  // set by LinkTo
+        Ref<Object> targetAlive;
+        Ref<Object> owner;  // set by LinkTo
+        bool linked = false;
         TweenDef def;
         Vector3 start;
         Vector3 end;

@@ -11,9 +11,14 @@
 namespace platform {
 
 Behaviour::~Behaviour() {
-    // Frames of routines still held here are released with the states.
-    for (auto& r : routines_)
-        r->owner = nullptr;
+    // Routines stop with their owner's destruction; these are of an owner that never had one.
+    auto left = std::move(routines_);
+    for (const RoutineHandle& h : left) {
+        if (RoutineState* s = h.Get()) {
+            s->owner = nullptr;
+            s->scheduler->Stop(*s);
+        }
+    }
 }
 
 void Behaviour::SetEnabled(bool enabled) {
@@ -33,50 +38,62 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine) {
                                   ": its object is inactive; activate it first");
         return {};
     }
-    RoutineScheduler& scheduler = world().routines();
-    auto state = scheduler.Create(std::move(routine), *this);
-    routines_.push_back(state);
-    RoutineHandle handle(state);
-    scheduler.Resume(state);
-    return handle;
+    return world().routines().Start(std::move(routine), *this);
 }
 
 void Behaviour::StopCoroutine(const RoutineHandle& handle) {
-    if (auto state = handle.lock(); state && state->owner == this) world().routines().Stop(*state);
+    if (RoutineState* state = handle.Get(); state != nullptr && state->owner == this)
+        world().routines().Stop(*state);
 }
 
 void Behaviour::StopAllCoroutines() {
-    // Stopping releases states; take them out first so that the list is not changed underfoot.
-    auto states = std::move(routines_);
+    // Stopping changes the list; take it out first so that it is not changed underfoot.
+    auto handles = std::move(routines_);
     routines_.clear();
-    for (auto& s : states)
-        world().routines().Stop(*s);
+    for (const RoutineHandle& h : handles) {
+        if (RoutineState* state = h.Get()) world().routines().Stop(*state);
+    }
 }
 
-void Behaviour::ForgetRoutine(const RoutineState* state) {
-    auto it =
-        std::find_if(routines_.begin(), routines_.end(), [&](const auto& s) { return s.get() == state; });
-    if (it != routines_.end()) routines_.erase(it);
+std::size_t Behaviour::runningRoutineCount() const {
+    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(),
+                                                  [](const RoutineHandle& h) { return h.IsValid(); }));
 }
 
-void Behaviour::ScheduleCall(const HandlerKey& key, std::function<void()> fn, float delay, float period) {
-    world().timedCalls().Schedule(*this, key, std::move(fn), delay, period);
+TimedCallHandle Behaviour::ScheduleCall(std::unique_ptr<TimedCall> call, float delay, float period) {
+    // Handles of calls that have run or were cancelled are dropped now and then.
+    if (calls_.size() >= 8 && (calls_.size() & (calls_.size() - 1)) == 0)
+        std::erase_if(calls_, [](const TimedCallHandle& h) { return !h.IsValid(); });
+    TimedCallHandle handle = world().timedCalls().Schedule(*this, std::move(call), delay, period);
+    calls_.push_back(handle);
+    return handle;
 }
 
-void Behaviour::CancelCall(const HandlerKey& key) {
-    world().timedCalls().Cancel(*this, key);
+void Behaviour::CancelCallsWhere(const std::function<bool(const TimedCall&)>& match) {
+    for (const TimedCallHandle& h : calls_) {
+        if (const TimedCall* c = h.Get(); c != nullptr && match(*c)) world().timedCalls().Cancel(h);
+    }
+}
+
+bool Behaviour::AnyCallWhere(const std::function<bool(const TimedCall&)>& match) const {
+    return std::any_of(calls_.begin(), calls_.end(), [&](const TimedCallHandle& h) {
+        const TimedCall* c = h.Get();
+        return c != nullptr && match(*c);
+    });
 }
 
 void Behaviour::CancelInvoke() {
-    world().timedCalls().CancelAll(*this);
+    CancelCallsWhere([](const TimedCall&) { return true; });
+    calls_.clear();
 }
 
-bool Behaviour::IsCallScheduled(const HandlerKey& key) const {
-    return world().timedCalls().IsScheduled(*this, &key);
+void Behaviour::CancelInvoke(const TimedCallHandle& call) {
+    if (const TimedCall* c = call.Get(); c != nullptr && c->owner() == this)
+        world().timedCalls().Cancel(call);
 }
 
 bool Behaviour::IsInvoking() const {
-    return world().timedCalls().IsScheduled(*this, nullptr);
+    return AnyCallWhere([](const TimedCall&) { return true; });
 }
 
 }  // namespace platform

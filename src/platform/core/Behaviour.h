@@ -67,25 +67,28 @@ class Behaviour : public ComponentClass<Behaviour, Component> {
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(const RoutineHandle& handle);
     void StopAllCoroutines();
-    std::size_t runningRoutineCount() const { return routines_.size(); }
+    std::size_t runningRoutineCount() const;
 
-    // Timed calls of this behaviour's own member functions, in seconds of game time.
+    // Timed calls of this behaviour's own member functions, in seconds of game time. They run
+    // while the behaviour exists, enabled or not, and end with its destruction.
     template <class T>
-    void Invoke(void (T::*fn)(), float delay) {
-        ScheduleCall(HandlerKey::Of(this, fn), Bind(fn), delay, -1.0f);
+    TimedCallHandle Invoke(void (T::*fn)(), float delay) {
+        return ScheduleCall(MakeCall(fn), delay, -1.0f);
     }
     template <class T>
-    void InvokeRepeating(void (T::*fn)(), float delay, float period) {
-        ScheduleCall(HandlerKey::Of(this, fn), Bind(fn), delay, period);
+    TimedCallHandle InvokeRepeating(void (T::*fn)(), float delay, float period) {
+        return ScheduleCall(MakeCall(fn), delay, period);
     }
+    // Cancels every scheduled call of the function, or every call, or the one call.
     template <class T>
     void CancelInvoke(void (T::*fn)()) {
-        CancelCall(HandlerKey::Of(this, fn));
+        CancelCallsWhere([&](const TimedCall& c) { return c.Calls(&fn, typeid(fn)); });
     }
     void CancelInvoke();
+    void CancelInvoke(const TimedCallHandle& call);
     template <class T>
     bool IsInvoking(void (T::*fn)()) const {
-        return IsCallScheduled(HandlerKey::Of(this, fn));
+        return AnyCallWhere([&](const TimedCall& c) { return c.Calls(&fn, typeid(fn)); });
     }
     bool IsInvoking() const;
 
@@ -94,23 +97,22 @@ class Behaviour : public ComponentClass<Behaviour, Component> {
     friend class RoutineScheduler;
 
     template <class T>
-    std::function<void()> Bind(void (T::*fn)()) {
+    static std::unique_ptr<TimedCall> MakeCall(void (T::*fn)()) {
         static_assert(std::is_base_of_v<Behaviour, T>,
                       "timed calls take the behaviour's own member functions");
-        T* self = static_cast<T*>(this);
-        return [self, fn] { (self->*fn)(); };
+        return std::make_unique<detail::MemberTimedCall<T>>(fn);
     }
-    void ScheduleCall(const HandlerKey& key, std::function<void()> fn, float delay, float period);
-    void CancelCall(const HandlerKey& key);
-    bool IsCallScheduled(const HandlerKey& key) const;
-    void ForgetRoutine(const RoutineState* state);
+    TimedCallHandle ScheduleCall(std::unique_ptr<TimedCall> call, float delay, float period);
+    void CancelCallsWhere(const std::function<bool(const TimedCall&)>& match);
+    bool AnyCallWhere(const std::function<bool(const TimedCall&)>& match) const;
 
     bool enabled_ = true;
     bool started_ = false;
     bool startQueued_ = false;
     int updateSlot_ = -1;
     int lateUpdateSlot_ = -1;
-    std::vector<std::shared_ptr<RoutineState>> routines_;
+    std::vector<RoutineHandle> routines_;  // the ones it started; some may have ended since
+    std::vector<TimedCallHandle> calls_;   // the same for its timed calls
 };
 
 }  // namespace platform

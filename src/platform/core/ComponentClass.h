@@ -1,23 +1,18 @@
 #pragma once
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
 
 #include "platform/core/ComponentType.h"
+#include "platform/core/TypeName.h"
 
 namespace platform {
 
 class Component;
 
 namespace detail {
-
-// The class name as written in scene files: the C++ name without its namespaces.
-std::string ShortTypeName(const std::type_info& info);
 
 // Filled in for behaviours by Behaviour.h; other components have no per-frame hooks.
 template <class T>

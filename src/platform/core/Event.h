@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 
 namespace platform {
 
@@ -132,17 +133,24 @@ class Event {
     template <class T, class U>
     struct MemberEntry final : Entry {
         MemberEntry(T* o, void (U::*f)(Args...)) : owner(o), fn(f) {
-            if constexpr (std::is_base_of_v<Object, T>) anchor = static_cast<const Object*>(o)->anchor();
+            if constexpr (kOwnerIsObject) alive = static_cast<Object*>(o);
         }
         void Call(Args... args) override { (owner->*fn)(std::forward<Args>(args)...); }
-        bool OwnerAlive() const override { return !anchor || anchor->alive; }
+        bool OwnerAlive() const override {
+            if constexpr (kOwnerIsObject) {
+                return alive.IsValid();
+            } else {
+                return true;
+            }
+        }
         bool Is(const void* o, const void* f, const std::type_info& type) const override {
             return o == static_cast<const void*>(owner) && type == typeid(fn) &&
                    *static_cast<const decltype(fn)*>(f) == fn;
         }
+        static constexpr bool kOwnerIsObject = std::is_base_of_v<Object, T>;
         T* owner;
         void (U::*fn)(Args...);
-        std::shared_ptr<const ObjectAnchor> anchor;
+        Ref<Object> alive;  // for an engine object: skipped once it is destroyed
     };
 
     struct FreeEntry final : Entry {

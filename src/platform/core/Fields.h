@@ -12,6 +12,7 @@
 
 #include "platform/core/EnumNames.h"
 #include "platform/core/FieldJson.h"
+#include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 
 namespace platform {

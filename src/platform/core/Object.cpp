@@ -2,10 +2,13 @@
 
 namespace platform {
 
-Object::Object() : anchor_(std::make_shared<ObjectAnchor>()), anchorView_(anchor_) {}
-
 Object::~Object() {
-    anchor_->alive = false;
+    HandlePool::Release(*this);
+}
+
+void Object::MarkDestroyed() {
+    alive_ = false;
+    HandlePool::Release(*this);
 }
 
 }  // namespace platform

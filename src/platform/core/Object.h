@@ -1,35 +1,29 @@
 #pragma once
 
-#include <memory>
+#include "platform/core/Handle.h"
 
 namespace platform {
 
-// Shared between an engine object and every handle to it. The object clears `alive` when it is
-// destroyed, so handles that outlive it read as none without ever touching freed memory.
-struct ObjectAnchor {
-    bool alive = true;
-};
-
 // Base of everything that can be destroyed and referred to by a weak handle: scene objects and
-// components. Objects are never copied; cloning goes through declared fields.
-class Object {
+// components. Its world's handle pool gives it a handle when it joins the world; destroying it
+// ends the handle, so every Ref to it reads as none while its memory is still there until the end
+// of the frame. Objects are never copied; cloning goes through declared fields.
+class Object : public Handled {
   public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    bool IsAlive() const { return anchor_->alive; }
-    const std::shared_ptr<const ObjectAnchor>& anchor() const { return anchorView_; }
+    bool IsAlive() const { return alive_; }
 
   protected:
-    Object();
+    Object() = default;
 
   private:
     friend class Lifecycle;
-    void MarkDestroyed() { anchor_->alive = false; }
+    void MarkDestroyed();
 
-    std::shared_ptr<ObjectAnchor> anchor_;
-    std::shared_ptr<const ObjectAnchor> anchorView_;
+    bool alive_ = true;
 };
 
 }  // namespace platform

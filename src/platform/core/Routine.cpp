@@ -24,6 +24,7 @@ std::coroutine_handle<> Routine::await_suspend(Handle outer) noexcept {
 }
 
 RoutineState::~RoutineState() {
+    HandlePool::Release(*this);
     if (top) top.destroy();
 }
 
@@ -53,18 +54,9 @@ void WaitUntil::await_suspend(Routine::Handle h) const {
     s.scheduler->Wait(s, h, RoutineWait::Until, 0.0, condition);
 }
 
-bool RoutineHandle::Awaiter::await_ready() const noexcept {
-    auto t = target.lock();
-    return !t || t->done || t->stopped;
-}
-
-void RoutineHandle::Awaiter::await_suspend(Routine::Handle h) const {
+void RoutineEndAwaiter::await_suspend(Routine::Handle h) const {
     RoutineState& s = StateOf(h);
-    auto weak = target;
-    s.scheduler->Wait(s, h, RoutineWait::Until, 0.0, [weak] {
-        auto t = weak.lock();
-        return !t || t->done || t->stopped;
-    });
+    s.scheduler->Wait(s, h, RoutineWait::Until, 0.0, [t = target] { return !t.IsValid(); });
 }
 
 }  // namespace platform

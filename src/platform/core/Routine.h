@@ -7,6 +7,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/core/Ref.h"
+
 namespace platform {
 
 class Behaviour;
@@ -79,10 +81,13 @@ class Routine {
 // What a running routine waits for, and the frame its wait began in.
 enum class RoutineWait { None, Frame, Seconds, EndOfFrame, Until };
 
-// The bookkeeping of one started routine, shared by its owner (which keeps it alive), the
-// scheduler (which holds it weakly while it waits) and handles.
-struct RoutineState : std::enable_shared_from_this<RoutineState> {
+// The bookkeeping of one started routine. The world's routine scheduler owns it, from the start
+// until the routine ends or is stopped; everyone else holds a RoutineHandle.
+struct RoutineState final : Handled {
+    RoutineState() = default;
     ~RoutineState();
+    RoutineState(const RoutineState&) = delete;
+    RoutineState& operator=(const RoutineState&) = delete;
 
     Routine::Handle top;
     std::coroutine_handle<> current;  // the innermost step now suspended
@@ -92,36 +97,26 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     std::int64_t waitFrame = 0;
     double wakeTime = 0.0;
     std::function<bool()> until;
+    std::size_t place = 0;  // in the scheduler's list of routines
     bool running = false;
     bool done = false;
     bool stopped = false;
 };
 
-// A handle to a started routine: to stop it, ask whether it still runs, or wait for it.
-class RoutineHandle {
-  public:
-    RoutineHandle() = default;
-    explicit RoutineHandle(std::weak_ptr<RoutineState> state) : state_(std::move(state)) {}
+// A handle to a started routine: valid while it runs, none once it has ended or been stopped.
+// Stop it with StopCoroutine, or wait for it: `co_await handle;`.
+using RoutineHandle = Ref<RoutineState>;
 
-    bool IsRunning() const {
-        auto s = state_.lock();
-        return s && !s->done && !s->stopped;
-    }
-    explicit operator bool() const { return IsRunning(); }
-    std::shared_ptr<RoutineState> lock() const { return state_.lock(); }
-
-    struct Awaiter {
-        std::weak_ptr<RoutineState> target;
-        bool await_ready() const noexcept;
-        void await_suspend(Routine::Handle h) const;
-        void await_resume() const noexcept {}
-    };
-    // Waits until the routine has ended or been stopped.
-    Awaiter operator co_await() const { return Awaiter{state_}; }
-
-  private:
-    std::weak_ptr<RoutineState> state_;
+// Waits until a routine has ended or been stopped.
+struct RoutineEndAwaiter {
+    RoutineHandle target;
+    bool await_ready() const noexcept { return !target.IsValid(); }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
 };
+inline RoutineEndAwaiter operator co_await(const RoutineHandle& handle) {
+    return RoutineEndAwaiter{handle};
+}
 
 // Resumes in the next frame, after the frame ticks.
 struct WaitForFrame {

@@ -10,42 +10,63 @@ namespace {
 constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
-std::shared_ptr<RoutineState> RoutineScheduler::Create(Routine routine, Behaviour& owner) {
-    auto state = std::make_shared<RoutineState>();
+RoutineScheduler::~RoutineScheduler() {
+    // Frames of routines still held go with their states; their owners are gone already.
+    for (auto& s : states_)
+        s->owner = nullptr;
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour& owner) {
+    auto state = std::make_unique<RoutineState>();
     state->top = routine.Release();
     state->top.promise().state = state.get();
     state->current = state->top;
     state->scheduler = this;
     state->owner = &owner;
-    return state;
+    state->place = states_.size();
+    handles_.Add(*state);
+    RoutineState& s = *state;
+    states_.push_back(std::move(state));
+    const RoutineHandle handle(&s);
+    owner.routines_.push_back(handle);
+    Resume(s);
+    return handle;
 }
 
-void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
-    if (!state || state->done || state->stopped || state->running) return;
-    Behaviour* owner = state->owner;
+void RoutineScheduler::Resume(RoutineState& state) {
+    if (state.done || state.stopped || state.running) return;
+    Behaviour* owner = state.owner;
     if (owner == nullptr || !owner->IsAlive() || !owner->sceneObject().activeInHierarchy()) {
-        Stop(*state);
+        Stop(state);
         return;
     }
-    const auto keep = state;  // the routine may stop itself, or its owner, while it runs
-    keep->wait = RoutineWait::None;
-    keep->running = true;
-    keep->current.resume();
-    keep->running = false;
-    if ((keep->done || keep->stopped) && keep->owner != nullptr) {
-        Behaviour* b = keep->owner;
-        keep->owner = nullptr;
-        b->ForgetRoutine(keep.get());
-    }
+    state.wait = RoutineWait::None;
+    state.running = true;
+    state.current.resume();
+    state.running = false;
+    if (state.done || state.stopped) Finish(state);
 }
 
 void RoutineScheduler::Stop(RoutineState& state) {
     state.stopped = true;
     state.until = nullptr;
+    if (!state.running) Finish(state);
+}
+
+// The routine ended or was stopped and is not running: its owner forgets it and its frames go.
+void RoutineScheduler::Finish(RoutineState& state) {
     if (Behaviour* b = state.owner) {
         state.owner = nullptr;
-        b->ForgetRoutine(&state);  // may release the state, and with it the routine's frame
+        std::erase_if(b->routines_,
+                      [&](const RoutineHandle& h) { return h.Get() == &state || !h.IsValid(); });
     }
+    const std::size_t place = state.place;
+    std::unique_ptr<RoutineState> gone = std::move(states_[place]);
+    if (place + 1 != states_.size()) {
+        states_[place] = std::move(states_.back());
+        states_[place]->place = place;
+    }
+    states_.pop_back();
 }
 
 void RoutineScheduler::Wait(RoutineState& state, std::coroutine_handle<> current, RoutineWait wait,
@@ -56,7 +77,7 @@ void RoutineScheduler::Wait(RoutineState& state, std::coroutine_handle<> current
     state.waitFrame = time_.frameCount();
     state.wakeTime = time_.time() + seconds;
     state.until = std::move(until);
-    (wait == RoutineWait::EndOfFrame ? endOfFrame_ : timed_).push_back(state.weak_from_this());
+    (wait == RoutineWait::EndOfFrame ? endOfFrame_ : timed_).emplace_back(&state);
 }
 
 bool RoutineScheduler::Ready(const RoutineState& s) const {
@@ -74,16 +95,16 @@ bool RoutineScheduler::Ready(const RoutineState& s) const {
 }
 
 void RoutineScheduler::ResumeTimed() {
-    std::vector<std::weak_ptr<RoutineState>> batch;
+    std::vector<RoutineHandle> batch;
     batch.swap(timed_);
-    std::vector<std::weak_ptr<RoutineState>> waiting;
-    for (auto& weak : batch) {
-        auto s = weak.lock();
-        if (!s || s->stopped || s->done) continue;
+    std::vector<RoutineHandle> waiting;
+    for (const RoutineHandle& handle : batch) {
+        RoutineState* s = handle.Get();
+        if (s == nullptr || s->stopped || s->done) continue;
         if (Ready(*s)) {
-            Resume(s);
+            Resume(*s);
         } else {
-            waiting.push_back(std::move(weak));
+            waiting.push_back(handle);
         }
     }
     // Routines that began a wait during this pass come after the ones still waiting from before.
@@ -92,10 +113,10 @@ void RoutineScheduler::ResumeTimed() {
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
-    std::vector<std::weak_ptr<RoutineState>> batch;
+    std::vector<RoutineHandle> batch;
     batch.swap(endOfFrame_);
-    for (auto& weak : batch) {
-        if (auto s = weak.lock(); s && !s->stopped && !s->done) Resume(s);
+    for (const RoutineHandle& handle : batch) {
+        if (RoutineState* s = handle.Get(); s != nullptr && !s->stopped && !s->done) Resume(*s);
     }
 }
 

@@ -14,6 +14,8 @@ SceneObject::SceneObject(World& world, Scene& scene, std::string name)
     auto t = std::make_unique<Transform>();
     t->owner_ = this;
     transform_ = t.get();
+    world.handles().Add(*this);
+    world.handles().Add(*t);
     components_.push_back(std::move(t));
 }
 
@@ -27,6 +29,7 @@ void SceneObject::SetActive(bool active) {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    world_->handles().Add(*component);
     Component& c = *component;
     components_.push_back(std::move(component));
     world_->lifecycle().ComponentAdded(c);

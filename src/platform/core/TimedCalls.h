@@ -1,70 +1,102 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <cstring>
-#include <functional>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 
 namespace platform {
 
-// Who a timed call is: the owner and the member function.
-struct HandlerKey {
-    const void* owner = nullptr;
-    std::array<unsigned char, 16> fn{};
-
-    template <class F>
-    static HandlerKey Of(const void* owner, F f) {
-        static_assert(sizeof(F) <= 16, "function pointer too large for a handler key");
-        HandlerKey k;
-        k.owner = owner;
-        std::memcpy(k.fn.data(), &f, sizeof(F));
-        return k;
-    }
-    bool operator==(const HandlerKey&) const = default;
-};
-
 class Behaviour;
+class HandlePool;
 class Time;
 
-// Calls of a behaviour's member functions after a delay, once or repeatedly, in game time.
-class TimedCalls {
+// One scheduled call of a behaviour's member function. The world's timed calls own it until it
+// has run for the last time or is cancelled; the behaviour and callers hold handles.
+class TimedCall : public Handled {
   public:
-    explicit TimedCalls(const Time& time) : time_(time) {}
-    TimedCalls(const TimedCalls&) = delete;
-    TimedCalls& operator=(const TimedCalls&) = delete;
+    virtual ~TimedCall();
+    TimedCall(const TimedCall&) = delete;
+    TimedCall& operator=(const TimedCall&) = delete;
 
-    // A period below zero calls once; zero calls every frame.
-    void Schedule(const Behaviour& owner, const HandlerKey& key, std::function<void()> fn, float delay,
-                  float period);
-    void Cancel(const Behaviour& owner, const HandlerKey& key);
-    void CancelAll(const Behaviour& owner);
-    bool IsScheduled(const Behaviour& owner, const HandlerKey* key) const;
+    Behaviour* owner() const;
+    double due() const { return due_; }
+    // Whether it calls this member function (of type `fnType`, pointed at by `fn`).
+    virtual bool Calls(const void* fn, const std::type_info& fnType) const = 0;
 
-    // Runs every call that is due, earliest first; a repeating call runs once for each period that
-    // has passed.
-    void RunDue();
-
-    std::size_t count() const { return calls_.size(); }
+  protected:
+    TimedCall() = default;
 
   private:
-    struct Call {
-        const Behaviour* owner;
-        std::shared_ptr<const ObjectAnchor> ownerAlive;
-        HandlerKey key;
-        std::function<void()> fn;
-        double due;
-        double period;
-        std::uint64_t order;
-        bool cancelled = false;
+    friend class TimedCalls;
+    virtual void Run(Behaviour& owner) = 0;
+
+    Ref<Behaviour> owner_;
+    double due_ = 0.0;
+    double period_ = -1.0;
+    std::uint64_t order_ = 0;  // when it was scheduled: of two calls due at once, the earlier goes first
+    bool cancelled_ = false;
+};
+
+// A handle to a timed call: valid while the call is still to run.
+using TimedCallHandle = Ref<TimedCall>;
+
+namespace detail {
+template <class T>
+class MemberTimedCall final : public TimedCall {
+  public:
+    explicit MemberTimedCall(void (T::*fn)()) : fn_(fn) {}
+    bool Calls(const void* fn, const std::type_info& fnType) const override {
+        return fnType == typeid(fn_) && *static_cast<const decltype(fn_)*>(fn) == fn_;
+    }
+
+  private:
+    void Run(Behaviour& owner) override { (static_cast<T&>(owner).*fn_)(); }
+    void (T::*fn_)();
+};
+}  // namespace detail
+
+// Calls of behaviours' member functions after a delay, once or repeatedly, in game time. The calls
+// wait in a heap ordered by due time, then by the order they were scheduled in, so that a frame
+// runs the calls that fell due in it earliest first at a cost of log n each.
+class TimedCalls {
+  public:
+    TimedCalls(const Time& time, HandlePool& handles) : time_(time), handles_(handles) {}
+    TimedCalls(const TimedCalls&) = delete;
+    TimedCalls& operator=(const TimedCalls&) = delete;
+    ~TimedCalls();
+
+    // A period below zero calls once; zero calls every frame.
+    TimedCallHandle Schedule(Behaviour& owner, std::unique_ptr<TimedCall> call, float delay, float period);
+    void Cancel(const TimedCallHandle& call);
+
+    // Runs every call that is due, earliest first; a repeating call runs once for each period that
+    // has passed. Calls scheduled by the calls run here wait for the next frame.
+    void RunDue();
+
+    std::size_t count() const { return heap_.size() + scheduledDuringRun_.size() - cancelledWaiting_; }
+
+  private:
+    struct Later {
+        bool operator()(const std::unique_ptr<TimedCall>& a, const std::unique_ptr<TimedCall>& b) const {
+            return a->due_ != b->due_ ? a->due_ > b->due_ : a->order_ > b->order_;
+        }
     };
 
+    void Push(std::unique_ptr<TimedCall> call);
+    std::unique_ptr<TimedCall> PopFirst();
+    void DropCancelledIfMany();
+
     const Time& time_;
-    std::vector<std::shared_ptr<Call>> calls_;
+    HandlePool& handles_;
+    std::vector<std::unique_ptr<TimedCall>> heap_;
+    std::vector<std::unique_ptr<TimedCall>> scheduledDuringRun_;
+    std::size_t cancelledWaiting_ = 0;  // cancelled calls still in the heap, dropped when they surface
     std::uint64_t nextOrder_ = 0;
+    bool running_ = false;
 };
 
 }  // namespace platform

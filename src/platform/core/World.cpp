@@ -16,7 +16,9 @@ World::World(WorldSettings settings)
     if (settings.fixedDeltaTime > 0.0f) time_.SetFixedDeltaTime(settings.fixedDeltaTime);
     active_ = std::make_unique<Scene>(*this, settings.firstSceneName, 0);
     active_->live_ = true;
-    current_ = this;
+    older_ = newest_;
+    if (older_ != nullptr) older_->newer_ = this;
+    newest_ = this;
 }
 
 World::~World() {
@@ -29,6 +31,13 @@ World::~World() {
     // Modules go in the reverse order of their installation: later ones may use earlier ones.
     for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it)
         services_.erase(*it);
+    // Last: the components' OnDestroy and the shutdown hooks above still see this world as current.
+    if (older_ != nullptr) older_->newer_ = newer_;
+    if (newer_ != nullptr) {
+        newer_->older_ = older_;
+    } else {
+        newest_ = older_;
+    }
 }
 
 void World::MissingService(const char* typeName) {

@@ -11,6 +11,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/FramePhase.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Input.h"
 #include "platform/core/Lifecycle.h"
 #include "platform/core/Log.h"
@@ -57,10 +58,11 @@ class World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The engine's instance slot: the world most recently made and not yet destroyed. Class-wide
+    // The engine's instance slot: the world most recently made and not yet destroyed, or none.
+    // When a world ends, the one made before it (if it still exists) is current again. Class-wide
     // game services that have no component of their own (translation, the data store) reach the
     // engine through it; components use their own world().
-    static World* Current() { return current_; }
+    static World* Current() { return newest_; }
 
     Time& time() { return time_; }
     Input& input() { return input_; }
@@ -72,6 +74,8 @@ class World {
     TimedCalls& timedCalls() { return timedCalls_; }
     Lifecycle& lifecycle() { return lifecycle_; }
     PointerEvents& pointerEvents() { return pointer_; }
+    // The slots behind every handle to this world's objects, components, routines and timed calls.
+    HandlePool& handles() { return handles_; }
 
     // Scenes. The active scene is live; a prepared scene replaces it at a frame boundary, keeping
     // the root objects marked to survive and destroying the rest.
@@ -159,16 +163,21 @@ class World {
     void RunPhase(FramePhase phase);
     void DestroyScene(Scene& scene);
 
-    static inline World* current_ = nullptr;
+    // The worlds that exist, oldest first, linked through themselves.
+    static inline World* newest_ = nullptr;
+    World* older_ = nullptr;
+    World* newer_ = nullptr;
 
+    // First, so that it goes last: objects of every scene and module release their handles here.
+    HandlePool handles_;
     Time time_;
     Input input_;
     Log log_;
     Random random_;
     Screen screen_;
     ComponentRegistry registry_;
-    RoutineScheduler routines_{time_};
-    TimedCalls timedCalls_{time_};
+    RoutineScheduler routines_{time_, handles_};
+    TimedCalls timedCalls_{time_, handles_};
     Lifecycle lifecycle_{*this};
     PointerEvents pointer_;
     std::vector<PhaseHook> hooks_;

@@ -111,12 +111,12 @@ TEST_F(RoutineTest, StoppedOrEndedRoutineReadsAsNotRunning) {
     RoutineHandle counting = s.StartCoroutine(s.CountFrames());
     RoutineHandle waiting = s.StartCoroutine(s.WaitThenMark(0.15f));
     t.Step();
-    EXPECT_TRUE(counting.IsRunning());
+    EXPECT_TRUE(counting.IsValid());
     s.StopCoroutine(counting);
-    EXPECT_FALSE(counting.IsRunning());
+    EXPECT_FALSE(counting.IsValid());
     t.Step(2);
     EXPECT_EQ(s.frames, 1);
-    EXPECT_FALSE(waiting.IsRunning());
+    EXPECT_FALSE(waiting.IsValid());
     EXPECT_GE(s.resumedAt, 0.0);
 }
 
@@ -138,7 +138,7 @@ TEST_F(RoutineTest, DestroyedOwnerNeverResumes) {
 
 TEST_F(RoutineTest, InactiveObjectCannotStartARoutine) {
     s.sceneObject().SetActive(false);
-    EXPECT_FALSE(s.StartCoroutine(s.CountFrames()).IsRunning());
+    EXPECT_FALSE(s.StartCoroutine(s.CountFrames()).IsValid());
     EXPECT_THAT(t.engineLines(),
                 ElementsAre("cannot start a routine on Stepper (Stepper): its object is inactive; "
                             "activate it first"));

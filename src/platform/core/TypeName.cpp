@@ -1,4 +1,9 @@
-#include "platform/core/ComponentClass.h"
+#include "platform/core/TypeName.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 
 namespace platform::detail {
 
