@@ -8,7 +8,8 @@ namespace game {
 
 void ButtonShowBackgrounds::OnButton() {
     ButtonBase::OnButton();
-    if (PanelAlignController* panels = PanelAlignController::instance.Get()) panels->ShowPanel(std::string(platform::EnumName(PanelType::UIBackrounds)));
+    if (PanelAlignController* panels = PanelAlignController::instance.Get())
+        panels->ShowPanel(std::string(platform::EnumName(PanelType::UIBackrounds)));
 }
 
 }  // namespace game

@@ -86,7 +86,7 @@ void DrawableItem::Save() {
 
 bool DrawableItem::IsTintFading() const {
     const auto* item = ImgEditable->GetComponent<TransformItem>();
-    return item != nullptr && item->curColorLerper.IsRunning();
+    return item != nullptr && item->curColorLerper.IsValid();
 }
 
 void DrawableItem::RestoreOwnColor() {

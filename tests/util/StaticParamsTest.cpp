@@ -63,7 +63,7 @@ TEST_F(StaticParamsTest, FadeOnTurnsTheScreenBlackAndThenHidesTheOverlay) {
     EXPECT_EQ(image.color.a, 1.0f);
     EXPECT_TRUE(image.sceneObject().activeSelf());
     t.Step();
-    EXPECT_FALSE(fade.IsRunning());
+    EXPECT_FALSE(fade.IsValid());
     EXPECT_FALSE(image.sceneObject().activeSelf());
 }
 
@@ -98,7 +98,7 @@ TEST_F(StaticParamsTest, TheParameterlessFadeUsesTheLoadedOverlayOrNothing) {
     auto fadeOut = host.StartCoroutine(StaticParams::AutoFade());
     EXPECT_TRUE(FadeImage().sceneObject().activeSelf());
     t.Step(12);
-    EXPECT_FALSE(fadeOut.IsRunning());
+    EXPECT_FALSE(fadeOut.IsValid());
     EXPECT_EQ(FadeImage().color.a, 0.0f);
     EXPECT_EQ(Named(StaticParams::kCanvasName).size(), 1u);
 }
@@ -109,7 +109,7 @@ TEST_F(StaticParamsTest, FreeMovesEndNearTheTargetOrWhenTheObjectIsGone) {
         host.StartCoroutine(StaticParams::MoveToCorrectPlace(box.transform(), Vector3{4, 0, 0}, 5.0f));
     EXPECT_EQ(box.transform().position(), (Vector3{2, 0, 0}));
     t.Step(20);
-    EXPECT_FALSE(move.IsRunning());
+    EXPECT_FALSE(move.IsValid());
     EXPECT_NEAR(box.transform().position().x, 4.0f, 0.005f);
 
     SceneObject& goal = t.Create("Goal", {1, 1, 0});
@@ -117,15 +117,15 @@ TEST_F(StaticParamsTest, FreeMovesEndNearTheTargetOrWhenTheObjectIsGone) {
     auto chase =
         host.StartCoroutine(StaticParams::MoveToCorrectPlaceTowards(box.transform(), goal.transform(), 0.1f));
     t.Step(50);
-    EXPECT_TRUE(scale.IsRunning());
+    EXPECT_TRUE(scale.IsValid());
     t->DestroyImmediate(goal);
     t.Step();
-    EXPECT_FALSE(scale.IsRunning() || chase.IsRunning());
+    EXPECT_FALSE(scale.IsValid() || chase.IsValid());
     t->DestroyImmediate(box);
     auto pulse = host.StartCoroutine(StaticParams::AnimScale(t.Create("Gone").transform()));
     t->DestroyImmediate(*t->FindObject("Gone"));
     t.Step();
-    EXPECT_FALSE(pulse.IsRunning());
+    EXPECT_FALSE(pulse.IsValid());
 }
 
 TEST_F(StaticParamsTest, UiFadeSparesExcludedImagesAboveTheirLimit) {
@@ -136,7 +136,7 @@ TEST_F(StaticParamsTest, UiFadeSparesExcludedImagesAboveTheirLimit) {
     badge.color.a = 0.0f;
     auto fade = host.StartCoroutine(StaticParams::LerpColorUI(panel, 1.0f, 2.5f, {{"Badge", 0.5f}}));
     t.Step(5);
-    EXPECT_FALSE(fade.IsRunning());
+    EXPECT_FALSE(fade.IsValid());
     EXPECT_EQ(back.color.a, 1.0f);
     EXPECT_FLOAT_EQ(badge.color.a, 0.25f);
 }
@@ -153,7 +153,7 @@ TEST_F(StaticParamsTest, SpriteFadesReportNothingToFadeOnlyInTheirLoudForms) {
     auto& sprite = look.AddComponent<platform::SpriteRenderer>();
     auto tint = host.StartCoroutine(StaticParams::LerpColor(look, Color{0, 0.5f, 1, 1}, 10.0f));
     t.Step(3);
-    EXPECT_FALSE(tint.IsRunning());
+    EXPECT_FALSE(tint.IsValid());
     EXPECT_EQ(sprite.color, (Color{0, 0.5f, 1, 1}));
 }
 
