@@ -37,6 +37,10 @@
 #include "ui/MouseDrag_LayerWorker.h"
 #include "ui/PanelAlign.h"
 #include "ui/PanelAlignController.h"
+#include "ui/PanelUIBase.h"
+#include "ui/PanelUICamera.h"
+#include "ui/PanelUIGameEnded.h"
+#include "ui/PanelUISave.h"
 #include "ui/PanelUISizeParams.h"
 #include "ui/ScrollerPanelController.h"
 #include "util/ColorLimit.h"
@@ -77,6 +81,10 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<MainGOUI>();
     registry.Register<PanelUISizeParams>();
     registry.Register<DragGame_Child>();
+    registry.Register<PanelUIBase>();
+    registry.Register<PanelUIGameEnded>();
+    registry.Register<PanelUISave>();
+    registry.Register<PanelUICamera>();
     registry.Register<AudioController>();
     registry.Register<AudioHandler>();
     registry.Register<DebugSound>();

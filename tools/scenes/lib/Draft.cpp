@@ -1,0 +1,119 @@
+#include "Draft.h"
+
+#include "platform/core/Camera.h"
+#include "platform/core/Transform.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/storage/Resources.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
+
+namespace scenes {
+
+using platform::SceneObject;
+using platform::Vector2;
+
+namespace {
+// Canvas units a world unit, on the canvases that sit in the world.
+constexpr float kCanvasUnitsPerWorldUnit = 100.0f;
+}  // namespace
+
+Draft::Draft(platform::World& world, const SceneTables& tables, const SceneRow& row, int buildIndex,
+             SceneFiles& files)
+    : world_(world),
+      tables_(tables),
+      row_(row),
+      files_(files),
+      scene_(world.NewScene(row.name, buildIndex)) {}
+
+SceneObject& Draft::Object(const std::string& name, platform::Transform* parent, Vector2 localPosition) {
+    SceneObject& o = scene_->CreateObject(name, parent);
+    o.transform().SetLocalPosition({localPosition.x, localPosition.y, 0.0f});
+    return o;
+}
+
+std::shared_ptr<platform::Sprite> Draft::Sprite(const std::string& path) const {
+    auto sprite = world_.GetService<platform::Resources>().TryLoad<platform::Sprite>(path);
+    if (!sprite) throw DataError("the sprite \"" + path + "\" is not in the resource folder");
+    return sprite;
+}
+
+platform::SpriteRenderer& Draft::AddSprite(SceneObject& object, const std::string& sprite,
+                                           const std::string& layer, int order) {
+    auto& renderer = object.AddComponent<platform::SpriteRenderer>();
+    renderer.sprite = Sprite(sprite);
+    renderer.sortingLayerName = layer;
+    renderer.sortingOrder = order;
+    return renderer;
+}
+
+platform::Canvas& Draft::AddWorldCanvas(SceneObject& object, Vector2 worldSize, const std::string& layer,
+                                        int order, bool takesPresses) {
+    object.AddComponent<platform::RectTransform>().sizeDelta = worldSize * kCanvasUnitsPerWorldUnit;
+    const float unit = 1.0f / kCanvasUnitsPerWorldUnit;
+    object.transform().SetLocalScale({unit, unit, unit});
+    if (takesPresses) object.AddComponent<platform::GraphicRaycaster>();
+    auto& canvas = object.AddComponent<platform::Canvas>();
+    canvas.renderMode = platform::CanvasRenderMode::WorldSpace;
+    canvas.worldCamera = &camera();
+    canvas.sortingLayerName = layer;
+    canvas.sortingOrder = order;
+    return canvas;
+}
+
+platform::RectTransform& Draft::Element(const std::string& name, platform::Transform& parent, Vector2 size,
+                                        Vector2 at) {
+    auto& rect = scene_->CreateObject(name, &parent).AddComponent<platform::RectTransform>();
+    rect.sizeDelta = size;
+    rect.anchoredPosition = at;
+    return rect;
+}
+
+platform::RectTransform& Draft::Filling(const std::string& name, platform::Transform& parent) {
+    auto& rect = Element(name, parent, {0, 0});
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    return rect;
+}
+
+platform::UiImage& Draft::Image(platform::RectTransform& element, const std::string& sprite,
+                                platform::Color color) {
+    auto& image = element.sceneObject().AddComponent<platform::UiImage>();
+    if (!sprite.empty()) image.sprite = Sprite(sprite);
+    image.color = color;
+    return image;
+}
+
+platform::UiText& Draft::Text(platform::RectTransform& element, const std::string& text, int fontSize,
+                              platform::Color color, platform::TextAnchor alignment) {
+    auto& label = element.sceneObject().AddComponent<platform::UiText>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.color = color;
+    label.alignment = alignment;
+    label.raycastTarget = false;
+    return label;
+}
+
+platform::UiButton& Draft::Button(platform::RectTransform& element, const std::string& sprite,
+                                  platform::Color color) {
+    Image(element, sprite, color);
+    return element.sceneObject().AddComponent<platform::UiButton>();
+}
+
+SceneObject& Draft::Kept(const std::string& role) const {
+    auto it = kept_.find(role);
+    if (it == kept_.end())
+        throw DataError("scenes.json " + row_.name + ": a part needs the " + role +
+                        ", which an earlier part makes");
+    return *it->second;
+}
+
+platform::Camera& Draft::camera() const {
+    return *Kept("camera").GetComponent<platform::Camera>();
+}
+
+}  // namespace scenes

@@ -1,0 +1,14 @@
+#include "Parts.h"
+
+namespace scenes {
+
+const std::map<std::string, Part>& Parts() {
+    static const std::map<std::string, Part> parts{
+        {"camera", part::Camera},         {"background", part::Background}, {"input", part::Input},
+        {"economy", part::Economy},       {"panels", part::Panels},         {"character", part::Character},
+        {"itemPanels", part::ItemPanels},
+    };
+    return parts;
+}
+
+}  // namespace scenes
