@@ -4,9 +4,16 @@ namespace scenes {
 
 const std::map<std::string, Part>& Parts() {
     static const std::map<std::string, Part> parts{
-        {"camera", part::Camera},         {"background", part::Background}, {"input", part::Input},
-        {"economy", part::Economy},       {"panels", part::Panels},         {"character", part::Character},
+        {"camera", part::Camera},
+        {"background", part::Background},
+        {"input", part::Input},
+        {"economy", part::Economy},
+        {"panels", part::Panels},
+        {"character", part::Character},
         {"itemPanels", part::ItemPanels},
+        {"cameraDrift", part::CameraDrift},
+        {"backgrounds", part::Backgrounds},
+        {"palette", part::Palette},
     };
     return parts;
 }
