@@ -77,8 +77,8 @@ RectTransform& SymbolButton(Draft& d, const std::string& name, Transform& parent
     const Layout& l = d.layout();
     RectTransform& element = d.Element(name, parent, l.Pair("creative/button/size"), at);
     d.Button(element, l.Text("sprites/panelFrame"), l.Colour(values + "/color"));
-    d.Text(d.Filling("Symbol", element.transform()), l.Text(values + "/symbol"), l.Whole("creative/button/fontSize"),
-           l.Colour("creative/button/textColor"));
+    d.Text(d.Filling("Symbol", element.transform()), l.Text(values + "/symbol"),
+           l.Whole("creative/button/fontSize"), l.Colour("creative/button/textColor"));
     return element;
 }
 
@@ -87,9 +87,11 @@ void PencilAnimator(Draft& d, SceneObject& pencil) {
     auto& anim = pencil.AddComponent<platform::Animator>();
     anim.parameters = {{"show", "Bool"}};
     const float seconds = d.layout().Number("creative/palette/liftSeconds");
-    platform::AnimatorMotion lift{"Hold", "Position", "Visual", d.layout().Pair("creative/palette/lift"), seconds};
+    platform::AnimatorMotion lift{"Hold", "Position", "Visual", d.layout().Pair("creative/palette/lift"),
+                                  seconds};
     anim.states = {{"Idle"}, {"Shown", 1.0f, "", {lift}}};
-    anim.transitions = {{"Idle", "Shown", "Bool", "show", true}, {"Shown", "Idle", "Bool", "show", false, 0.0f, seconds}};
+    anim.transitions = {{"Idle", "Shown", "Bool", "show", true},
+                        {"Shown", "Idle", "Bool", "show", false, 0.0f, seconds}};
     anim.defaultState = "Idle";
 }
 
@@ -137,7 +139,8 @@ void Backgrounds(Draft& d) {
     const BackgroundRow& start = d.tables().Background(d.row().name, who.background);
     SceneObject& root = d.Object("Backgrounds");
     auto& controller = root.AddComponent<game::BackgroundController>();
-    Transform& panel = SlidingPanel(d, PanelName(game::PanelType::UIBackrounds), "creative/backgrounds/panel");
+    Transform& panel =
+        SlidingPanel(d, PanelName(game::PanelType::UIBackrounds), "creative/backgrounds/panel");
     const float pitch = l.Number("creative/backgrounds/thumbPitch");
     std::vector<const BackgroundRow*> rows;
     for (const BackgroundRow& row : d.tables().backgrounds) {
@@ -158,7 +161,8 @@ void Backgrounds(Draft& d) {
         if (&row == &start) controller.curBackgroundItem = &item;
 
         const float x = (static_cast<float>(i) - static_cast<float>(rows.size() - 1) / 2.0f) * pitch;
-        RectTransform& button = d.Element("BG" + number, panel, l.Pair("creative/backgrounds/thumbSize"), {x, 0});
+        RectTransform& button =
+            d.Element("BG" + number, panel, l.Pair("creative/backgrounds/thumbSize"), {x, 0});
         d.Button(button, row.sprite, platform::Color::white());
         button.sceneObject().AddComponent<game::ButtonBackground>();
         const auto price = l.At("creative/backgrounds/prices").find(row.name);
@@ -183,7 +187,8 @@ void Palette(Draft& d) {
         RectTransform& pencil = d.Element(name, panel, size, {0, top - pitch * static_cast<float>(i)});
         d.Button(pencil, "", platform::Color::clear());
         RectTransform& visual = d.Filling("Visual", pencil.transform());
-        d.Image(d.Filling("PencilDrawable", visual.transform()), l.Text("sprites/panelFrame"), platform::Color::white())
+        d.Image(d.Filling("PencilDrawable", visual.transform()), l.Text("sprites/panelFrame"),
+                platform::Color::white())
             .raycastTarget = false;
         auto& button = pencil.sceneObject().AddComponent<game::ButtonColor>();
         button.color = Layout(nlohmann::json{{"c", colours[i]}}).Colour("c");
