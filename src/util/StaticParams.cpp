@@ -28,6 +28,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "util/Extensions.h"
+#include "util/GraphicsBelow.h"
 #include "util/Helpers.h"
 
 namespace game {
@@ -56,21 +57,6 @@ float DeltaTime() {
 
 float DistanceXY(Vector3 a, Vector3 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-template <class Graphic>
-std::vector<Ref<Graphic>> Below(SceneObject& root) {
-    std::vector<Ref<Graphic>> out;
-    for (Graphic* g : root.GetComponentsInChildren<Graphic>(true))
-        out.emplace_back(g);
-    return out;
-}
-
-template <class Graphic>
-void SetAlpha(const std::vector<Ref<Graphic>>& graphics, float alpha) {
-    for (const auto& g : graphics) {
-        if (g) g->color.a = alpha;
-    }
 }
 
 template <class Graphic>
@@ -299,7 +285,7 @@ Routine StaticParams::LerpColor(SceneObject& _go, float _colorTarget_a, float _s
 Routine StaticParams::IeLerpSpritesAlpha(Ref<SceneObject> go, float target, float speed,
                                          WhenEmpty whenEmpty) {
     if (!go) co_return;
-    const auto sprites = Below<platform::SpriteRenderer>(*go);
+    const auto sprites = GraphicsBelow<platform::SpriteRenderer>(*go);
     if (sprites.empty()) {
         if (whenEmpty == WhenEmpty::Report) CurrentWorld().log().Info(kNoColorsLine);
         co_return;
@@ -307,7 +293,7 @@ Routine StaticParams::IeLerpSpritesAlpha(Ref<SceneObject> go, float target, floa
     float alpha = sprites.front()->color.a;
     while (go) {
         alpha = platform::Mathf::MoveTowards(alpha, target, DeltaTime() * speed);
-        SetAlpha(sprites, alpha);
+        SetAlphaOf(sprites, alpha);
         co_await WaitForEndOfFrame{};
         if (alpha == target) co_return;
     }
@@ -320,12 +306,12 @@ Routine StaticParams::LerpColorUI(SceneObject& _go, float _colorTarget_a, float 
 Routine StaticParams::LerpColorUI(SceneObject& _go, float _colorTarget_a, float _speed,
                                   std::map<std::string, float> _list_Exclude) {
     Ref<SceneObject> go(&_go);
-    const auto images = Below<platform::UiImage>(_go);
+    const auto images = GraphicsBelow<platform::UiImage>(_go);
     if (images.empty()) {
         CurrentWorld().log().Info(kNoColorsLine);
         co_return;
     }
-    const auto texts = Below<platform::UiText>(_go);
+    const auto texts = GraphicsBelow<platform::UiText>(_go);
     float alpha = images.front()->color.a;
     while (go) {
         alpha = platform::Mathf::MoveTowards(alpha, _colorTarget_a, DeltaTime() * _speed);
@@ -334,7 +320,7 @@ Routine StaticParams::LerpColorUI(SceneObject& _go, float _colorTarget_a, float 
             const auto limit = _list_Exclude.find(image->name());
             if (limit == _list_Exclude.end() || alpha < limit->second) image->color.a = alpha;
         }
-        SetAlpha(texts, alpha);
+        SetAlphaOf(texts, alpha);
         co_await WaitForEndOfFrame{};
         if (alpha == _colorTarget_a) co_return;
     }
@@ -342,7 +328,7 @@ Routine StaticParams::LerpColorUI(SceneObject& _go, float _colorTarget_a, float 
 
 Routine StaticParams::LerpColor(SceneObject& _go, Color _col, float _speed) {
     Ref<SceneObject> go(&_go);
-    const auto sprites = Below<platform::SpriteRenderer>(_go);
+    const auto sprites = GraphicsBelow<platform::SpriteRenderer>(_go);
     if (sprites.empty()) {
         CurrentWorld().log().Info(kNoColorsLine);
         co_return;
@@ -358,15 +344,15 @@ Routine StaticParams::LerpColor(SceneObject& _go, Color _col, float _speed) {
 }
 
 void StaticParams::SetColor(SceneObject& _go, float _colorTarget_a) {
-    SetAlpha(Below<platform::UiImage>(_go), _colorTarget_a);
-    SetAlpha(Below<platform::SpriteRenderer>(_go), _colorTarget_a);
-    SetAlpha(Below<platform::UiText>(_go), _colorTarget_a);
+    SetAlphaOf(GraphicsBelow<platform::UiImage>(_go), _colorTarget_a);
+    SetAlphaOf(GraphicsBelow<platform::SpriteRenderer>(_go), _colorTarget_a);
+    SetAlphaOf(GraphicsBelow<platform::UiText>(_go), _colorTarget_a);
 }
 
 void StaticParams::SetColor(SceneObject& _go, Color _targetCol) {
-    SetWholeColor(Below<platform::UiImage>(_go), _targetCol);
-    SetWholeColor(Below<platform::SpriteRenderer>(_go), _targetCol);
-    SetWholeColor(Below<platform::UiText>(_go), _targetCol);
+    SetWholeColor(GraphicsBelow<platform::UiImage>(_go), _targetCol);
+    SetWholeColor(GraphicsBelow<platform::SpriteRenderer>(_go), _targetCol);
+    SetWholeColor(GraphicsBelow<platform::UiText>(_go), _targetCol);
 }
 
 // --- draw order ------------------------------------------------------------------------------

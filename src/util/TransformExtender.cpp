@@ -14,7 +14,7 @@ using platform::Vector3;
 TransformItem* TransformExtender::ItemOf(Transform* _from) {
     if (_from == nullptr) {
         if (platform::World* world = platform::World::Current())
-            world->log().Error(kMissingFromLine + platform::CallStack::Text(2));
+            world->log().Error(kMissingFromLine + platform::CallStack::Text(1));
         return nullptr;
     }
     platform::SceneObject& object = _from->sceneObject();
@@ -24,45 +24,39 @@ TransformItem* TransformExtender::ItemOf(Transform* _from) {
 
 TransformItem* TransformExtender::MoveTo(Transform* _from, Transform* _to, float _speed,
                                          MoveCompleted _onCompleted) {
-    TransformItem* item = ItemOf(_from);
-    if (item != nullptr) item->MoveToCorrectPlace(*_from, _to, _speed, std::move(_onCompleted));
-    return item;
+    return With(_from, [&](TransformItem& item) {
+        item.MoveToCorrectPlace(*_from, _to, _speed, std::move(_onCompleted));
+    });
 }
 
 TransformItem* TransformExtender::MoveTo(Transform* _from, Vector3 _to, float _speed,
                                          MoveCompleted _onCompleted) {
-    TransformItem* item = ItemOf(_from);
-    if (item != nullptr) item->MoveToCorrectPlace(*_from, _to, _speed, std::move(_onCompleted));
-    return item;
+    return With(_from, [&](TransformItem& item) {
+        item.MoveToCorrectPlace(*_from, _to, _speed, std::move(_onCompleted));
+    });
 }
 
 TransformItem* TransformExtender::FallDown(Transform* _from, float _minDownValue, float _speed,
                                            MoveCompleted _onCompleted) {
-    TransformItem* item = ItemOf(_from);
-    if (item != nullptr) item->FallDown(*_from, _minDownValue, _speed, std::move(_onCompleted));
-    return item;
+    return With(_from, [&](TransformItem& item) {
+        item.FallDown(*_from, _minDownValue, _speed, std::move(_onCompleted));
+    });
 }
 
 TransformItem* TransformExtender::GetOutOsScreenLeft(Transform* _from, float _speed) {
-    TransformItem* item = ItemOf(_from);
-    if (item != nullptr) item->GetOutOfScreenLeft(*_from, _speed);
-    return item;
+    return With(_from, [&](TransformItem& item) { item.GetOutOfScreenLeft(*_from, _speed); });
 }
 
 void TransformExtender::MoveTowardsTo(Transform* _from, Transform* _to, float _speed) {
-    if (TransformItem* item = ItemOf(_from)) item->MoveToCorrectPlaceTowards(*_from, _to, _speed);
+    With(_from, [&](TransformItem& item) { item.MoveToCorrectPlaceTowards(*_from, _to, _speed); });
 }
 
 TransformItem* TransformExtender::RotateTo(Transform* _from, Transform* _to, float _speed) {
-    TransformItem* item = ItemOf(_from);
-    if (item != nullptr) item->Rotate(*_from, _to, _speed);
-    return item;
+    return With(_from, [&](TransformItem& item) { item.Rotate(*_from, _to, _speed); });
 }
 
 TransformItem* TransformExtender::RotateTo(Transform* _from, Vector3 _to, float _speed) {
-    TransformItem* item = ItemOf(_from);
-    if (item != nullptr) item->Rotate(*_from, _to, _speed);
-    return item;
+    return With(_from, [&](TransformItem& item) { item.Rotate(*_from, _to, _speed); });
 }
 
 TransformItem* TransformExtender::RotateTo(Transform* _from, float _toZ, float _speed) {
@@ -75,27 +69,19 @@ TransformItem* TransformExtender::RotateTo(Transform* _from, float _toZ, float _
 }
 
 TransformItem* TransformExtender::Scale(Transform* _from, Vector3 _to, float _speed) {
-    TransformItem* item = ItemOf(_from);
-    if (item != nullptr) item->Scale(*_from, _to, _speed);
-    return item;
+    return With(_from, [&](TransformItem& item) { item.Scale(*_from, _to, _speed); });
 }
 
 TransformItem* TransformExtender::Scale(Transform* _from, Transform* _to, float _speed) {
-    TransformItem* item = ItemOf(_from);
-    if (item != nullptr) item->Scale(*_from, _to, _speed);
-    return item;
+    return With(_from, [&](TransformItem& item) { item.Scale(*_from, _to, _speed); });
 }
 
 TransformItem* TransformExtender::LerpColor(Transform* _from, float _colorTarget_a, float _speed) {
-    TransformItem* item = ItemOf(_from);
-    if (item != nullptr) item->LerpColor(*_from, _colorTarget_a, _speed);
-    return item;
+    return With(_from, [&](TransformItem& item) { item.LerpColor(*_from, _colorTarget_a, _speed); });
 }
 
 TransformItem* TransformExtender::LerpColor(Transform* _from, platform::Color _col, float _speed) {
-    TransformItem* item = ItemOf(_from);
-    if (item != nullptr) item->LerpColor(*_from, _col, _speed);
-    return item;
+    return With(_from, [&](TransformItem& item) { item.LerpColor(*_from, _col, _speed); });
 }
 
 TransformItem* TransformExtender::LerpColor(platform::SceneObject* _from, float _colorTarget_a,
@@ -112,11 +98,11 @@ TransformItem* TransformExtender::LerpColorUI(platform::SceneObject* _from, floa
 }
 
 void TransformExtender::SetColor(Transform* _from, float _colorTarget_a, float _speed) {
-    if (TransformItem* item = ItemOf(_from)) item->SetColor(*_from, _colorTarget_a, _speed);
+    With(_from, [&](TransformItem& item) { item.SetColor(*_from, _colorTarget_a, _speed); });
 }
 
 void TransformExtender::SetColorUI(Transform* _from, float _colorTarget_a, float _speed) {
-    if (TransformItem* item = ItemOf(_from)) item->SetColorUI(*_from, _colorTarget_a, _speed);
+    With(_from, [&](TransformItem& item) { item.SetColorUI(*_from, _colorTarget_a, _speed); });
 }
 
 bool TransformExtender::IsInMoveNow(Transform* _from) {

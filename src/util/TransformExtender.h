@@ -57,6 +57,13 @@ class TransformExtender {
   private:
     // The item on the object, added when missing; none, with the error line, without an object.
     static TransformItem* ItemOf(platform::Transform* _from);
+    // Starts something on the item of the object, when there is one; gives the item back.
+    template <class Start>
+    static TransformItem* With(platform::Transform* _from, Start start) {
+        TransformItem* item = ItemOf(_from);
+        if (item != nullptr) start(*item);
+        return item;
+    }
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "util/ColorLimit.h"
+#include "util/GraphicsBelow.h"
 
 namespace game {
 namespace {
@@ -34,21 +35,6 @@ std::optional<V> Goal(const Ref<Transform>& target, bool followTarget, V fixed, 
     if (!followTarget) return fixed;
     if (!target) return std::nullopt;
     return read(*target);
-}
-
-template <class Graphic>
-std::vector<Ref<Graphic>> Below(Transform& root) {
-    std::vector<Ref<Graphic>> out;
-    for (Graphic* g : root.sceneObject().GetComponentsInChildren<Graphic>(true))
-        out.emplace_back(g);
-    return out;
-}
-
-template <class Graphic>
-void SetAlpha(const std::vector<Ref<Graphic>>& graphics, float alpha) {
-    for (const auto& g : graphics) {
-        if (g) g->color.a = alpha;
-    }
 }
 
 // One step of an alpha fade for one sprite, as its ColorLimit asks.
@@ -256,17 +242,17 @@ void TransformItem::LerpColorUI(Transform& _go, float _colorTarget_a, float _spe
 
 void TransformItem::SetColor(Transform& _go, float _colorTarget_a, float) {
     StopColorLerp();
-    SetAlpha(CollectSprites(_go), _colorTarget_a);
+    SetAlphaOf(CollectSprites(_go), _colorTarget_a);
 }
 
 void TransformItem::SetColorUI(Transform& _go, float _colorTarget_a, float) {
-    const auto images = Below<platform::UiImage>(_go);
+    const auto images = GraphicsBelow<platform::UiImage>(_go.sceneObject());
     if (images.empty()) {
         world().log().Info(kNoColorsLine);
         return;
     }
-    SetAlpha(images, _colorTarget_a);
-    SetAlpha(Below<platform::UiText>(_go), _colorTarget_a);
+    SetAlphaOf(images, _colorTarget_a);
+    SetAlphaOf(GraphicsBelow<platform::UiText>(_go.sceneObject()), _colorTarget_a);
 }
 
 void TransformItem::StartColor(Routine routine) {
@@ -275,7 +261,7 @@ void TransformItem::StartColor(Routine routine) {
 }
 
 TransformItem::Sprites TransformItem::CollectSprites(Transform& root) {
-    Sprites sprites = Below<platform::SpriteRenderer>(root);
+    Sprites sprites = GraphicsBelow<platform::SpriteRenderer>(root.sceneObject());
     if (sprites.empty()) world().log().Info(kNoColorsLine);
     return sprites;
 }
@@ -323,12 +309,12 @@ Routine TransformItem::IeLerpColor(Sprites sprites, Color target, float speed) {
 
 Routine TransformItem::IeLerpAlphaUI(Ref<Transform> root, float target, float speed) {
     isInColorLerpNow = true;
-    const auto images = Below<platform::UiImage>(*root);
+    const auto images = GraphicsBelow<platform::UiImage>(root->sceneObject());
     if (images.empty()) {
         world().log().Info(kNoColorsLine);
         co_return;
     }
-    const auto texts = Below<platform::UiText>(*root);
+    const auto texts = GraphicsBelow<platform::UiText>(root->sceneObject());
     float alpha = images.front()->color.a;
     for (bool first = true;; first = false) {
         if (!first && alpha == target) {
@@ -336,8 +322,8 @@ Routine TransformItem::IeLerpAlphaUI(Ref<Transform> root, float target, float sp
             co_return;
         }
         alpha = platform::Mathf::MoveTowards(alpha, target, world().time().deltaTime() * speed);
-        SetAlpha(images, alpha);
-        SetAlpha(texts, alpha);
+        SetAlphaOf(images, alpha);
+        SetAlphaOf(texts, alpha);
         co_await WaitForEndOfFrame{};
     }
 }

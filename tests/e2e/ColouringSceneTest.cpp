@@ -1,12 +1,10 @@
-#include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <random>
 
 #include "Game.h"
 #include "creative/BackgroundController.h"
 #include "creative/ButtonBackground.h"
+#include "e2e/ScriptedRun.h"
 #include "platform/app/App.h"
 #include "platform/core/Transform.h"
 #include "platform/scene/SceneManager.h"
@@ -18,27 +16,10 @@ namespace {
 
 // The first dressing scene's backgrounds, camera drift and palette, played through the executable's
 // own loop by the example input script.
-class ColouringSceneTest : public ::testing::Test {
-  protected:
-    ColouringSceneTest() {
-        std::random_device rd;
-        data = std::filesystem::temp_directory_path() / ("dressup-e2e-" + std::to_string(rd()));
-    }
-    ~ColouringSceneTest() override {
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
-    }
-
-    std::filesystem::path data;
-};
+class ColouringSceneTest : public ScriptedRun {};
 
 TEST_F(ColouringSceneTest, ExampleScriptChangesBackgroundsWhileTheCameraDrifts) {
-    platform::AppOptions options;
-    options.headless = true;
-    options.fixedDeltaTime = 1.0f / 60.0f;
-    options.seed = 1;
-    options.dataDir = data;
-    options.script = std::filesystem::path(DRESSUP_SOURCE_DIR) / "docs/examples/colouring.txt";
+    platform::AppOptions options = OptionsFor("colouring.txt");
     platform::App app(options);
     InstallGame(app.world());
     auto log = std::make_shared<platform::CaptureLogSink>();
@@ -48,7 +29,8 @@ TEST_F(ColouringSceneTest, ExampleScriptChangesBackgroundsWhileTheCameraDrifts) 
     std::vector<std::string> panelsShown;
     int drifts = 0;
     auto pick = ButtonBackground::OnBGSelect.Subscribe([&](int n) { picked.push_back(n); });
-    auto shown = PanelAlign::OnStartShowPanel.Subscribe([&](PanelAlign& p) { panelsShown.push_back(p.name()); });
+    auto shown =
+        PanelAlign::OnStartShowPanel.Subscribe([&](PanelAlign& p) { panelsShown.push_back(p.name()); });
     auto drift = CameraController::OnMoveFinished.Subscribe([&] { ++drifts; });
 
     ASSERT_EQ(app.Run(), 0);
@@ -67,16 +49,11 @@ TEST_F(ColouringSceneTest, ExampleScriptChangesBackgroundsWhileTheCameraDrifts) 
     for (const auto& line : log->lines()) {
         if (line.level == platform::LogLevel::Error) errors.push_back(line.text);
     }
-    EXPECT_THAT(errors, ::testing::ElementsAre("НЕТ НИКАКИХ ШМОТОК", "Панель с именем MenuItems не найдена!"));
-    for (const char* shot : {"colouring_start.png", "colouring_panel.png", "colouring_crossfade.png",
-                             "colouring_garden.png", "colouring_beach_locked.png", "colouring_bedroom.png",
-                             "colouring_nothing_worn.png"}) {
-        SDL_Surface* picture = IMG_Load((data / shot).c_str());
-        ASSERT_NE(picture, nullptr) << shot;
-        EXPECT_EQ(picture->w, 1280);
-        EXPECT_EQ(picture->h, 720);
-        SDL_FreeSurface(picture);
-    }
+    EXPECT_THAT(errors,
+                ::testing::ElementsAre("НЕТ НИКАКИХ ШМОТОК", "Панель с именем MenuItems не найдена!"));
+    ExpectScreenshots({"colouring_start.png", "colouring_panel.png", "colouring_crossfade.png",
+                       "colouring_garden.png", "colouring_beach_locked.png", "colouring_bedroom.png",
+                       "colouring_nothing_worn.png"});
 }
 
 }  // namespace
