@@ -14,11 +14,21 @@
 #include "creative/ButtonShowBackgrounds.h"
 #include "creative/DrawController.h"
 #include "creative/DrawableItem.h"
+#include "economy/Bot2dMovement.h"
+#include "economy/ButtonAddMoney.h"
+#include "economy/ButtonCancelWatchRewardedVideo.h"
 #include "economy/ButtonPurchase.h"
+#include "economy/ButtonWatchRewardedVideo.h"
 #include "economy/ChargeableCommonHolder.h"
 #include "economy/ChargeableGO.h"
 #include "economy/ChargeableUI.h"
+#include "economy/MoneyController.h"
+#include "economy/PanelRewardedVideo.h"
 #include "economy/PriceUI.h"
+#include "economy/Superchance.h"
+#include "economy/SuperchanceAnim.h"
+#include "economy/SuperchanceMovement.h"
+#include "economy/TextMoney.h"
 #include "input/MouseAllowedZoneItem.h"
 #include "input/MouseClickController.h"
 #include "input/MouseClickableItem.h"
@@ -27,6 +37,8 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
+#include "services/ManagerAnalytics.h"
+#include "services/ManagerGoogle.h"
 #include "ui/ButtonBase.h"
 #include "ui/CameraController.h"
 #include "ui/DragGame_Child.h"
@@ -65,6 +77,16 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<ChargeableUI>();
     registry.Register<ChargeableCommonHolder>();
     registry.Register<PriceUI>();
+    registry.Register<MoneyController>();
+    registry.Register<TextMoney>();
+    registry.Register<PanelRewardedVideo>();
+    registry.Register<ButtonAddMoney>();
+    registry.Register<ButtonWatchRewardedVideo>();
+    registry.Register<ButtonCancelWatchRewardedVideo>();
+    registry.Register<Superchance>();
+    registry.Register<Bot2dMovement>();
+    registry.Register<SuperchanceMovement>();
+    registry.Register<SuperchanceAnim>();
     registry.Register<DecorItem>();
     registry.Register<DecorItemLayer>();
     registry.Register<ParentPlace>();
@@ -101,12 +123,18 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<BackgroundController>();
     registry.Register<BackgroundItem>();
     registry.Register<ButtonBackground>();
+    registry.Register<ManagerAnalytics>();
+    registry.Register<ManagerGoogle>();
 }
 
 void InstallGame(platform::World& world) {
     RegisterGameComponents(world.componentTypes());
     auto& scenes = world.GetService<platform::SceneManager>();
-    scenes.AddStartupHook(platform::StartupMoment::BeforeFirstScene, [] { DebugSound::Init(); });
+    scenes.AddStartupHook(platform::StartupMoment::BeforeFirstScene, [] {
+        ManagerGoogle::Preload();
+        ManagerAnalytics::Preload();
+        DebugSound::Init();
+    });
     scenes.AddStartupHook(platform::StartupMoment::AfterFirstScene, [] { AudioController::Preload(); });
 }
 
