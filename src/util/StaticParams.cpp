@@ -27,6 +27,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "services/ManagerGoogle.h"
 #include "util/Extensions.h"
 #include "util/GraphicsBelow.h"
 #include "util/Helpers.h"
@@ -141,7 +142,9 @@ Routine StaticParams::AutoFade(std::string _scene, bool needAds) {
     const HideWhenDone hide(fade);
     co_await IeFadeTo(hide.fade, fade.GetComponent<platform::UiImage>()->color.a, kFullAlpha);
     if (!hide.fade) co_return;
-    (void)needAds;
+    if (needAds) {
+        if (ManagerGoogle* ads = ManagerGoogle::Instance.Get()) ads->ShowInterstitialAd();
+    }
     hide.fade->SetActive(false);
     CurrentWorld().GetService<platform::SceneManager>().LoadScene(_scene);
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSystem.h"
+#include "services/ManagerGoogle.h"
 #include "support/TestWorld.h"
 #include "util/StaticParams.h"
 
@@ -90,6 +91,18 @@ TEST_F(StaticParamsTest, FadeToASceneLoadsItOnceBlack) {
     EXPECT_EQ(t->activeScene().name(), "Demo");
 }
 
+TEST_F(StaticParamsTest, FadeToASceneShowsAnInterstitialOnlyWhenAsked) {
+    ManagerGoogle::Preload();
+    t.StepSeconds(3.0f);
+    host.StartCoroutine(StaticParams::AutoFade("Demo", false));
+    t.Step(14);
+    EXPECT_FALSE(t.log().Contains("Showing interstitial ad."));
+    auto& next = t.Make<Host>("Next host");
+    next.StartCoroutine(StaticParams::AutoFade("Demo", true));
+    t.Step(12);
+    EXPECT_TRUE(t.log().Contains("Showing interstitial ad."));
+}
+
 TEST_F(StaticParamsTest, TheParameterlessFadeUsesTheLoadedOverlayOrNothing) {
     host.StartCoroutine(StaticParams::AutoFade());
     EXPECT_TRUE(Named(StaticParams::kFadeName).empty());
@@ -167,6 +180,14 @@ TEST_F(StaticParamsTest, LayerHelpersWorkByNameAndIgnoreUnknownNames) {
     StaticParams::SetOrderInLayer("Nobody", 7);
     EXPECT_EQ(leaf.sortingLayerName, "UI");
     EXPECT_EQ(leaf.sortingOrder, 7);
+}
+
+TEST_F(StaticParamsTest, FireworksGoOffAtTheMiddleOfTheScreen) {
+    t.camera().transform().SetPosition({3, 1, -10});
+    StaticParams::PushEffectFireworks();
+    const auto copies = Named("EffectsFireworks(Clone)");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0]->transform().position(), (Vector3{3, 1, 0}));
 }
 
 TEST_F(StaticParamsTest, RandomArraysAndDateTexts) {
