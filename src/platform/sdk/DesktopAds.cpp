@@ -387,6 +387,8 @@ DesktopAds::DesktopAds(World& world, DesktopAdsMode mode)
 }
 
 DesktopAds::~DesktopAds() {
+    // Loads still waiting hold the state they report to; dropping them lets it go with the SDK.
+    impl_->pending.clear();
     World& world = impl_->world;
     world.RemovePhaseHook(impl_->hook);
     world.input().SetPointerFilter(nullptr);
