@@ -8,6 +8,8 @@ pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 # stb_rect_pack packs rasterised sprites and glyphs into texture atlases.
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# ALSA, where the system has it, only to keep its own error lines off the terminal.
+pkg_check_modules(ALSA IMPORTED_TARGET alsa)
 find_package(box2d REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)
 find_package(pugixml REQUIRED)

@@ -29,11 +29,38 @@
 #include "economy/SuperchanceAnim.h"
 #include "economy/SuperchanceMovement.h"
 #include "economy/TextMoney.h"
+#include "flow/ButtonDecTypeSelect.h"
+#include "flow/ButtonMenu.h"
+#include "flow/ButtonNextLevel.h"
+#include "flow/ButtonTrash.h"
+#include "flow/DebugPrepareForScreenshots.h"
+#include "flow/GameController.h"
+#include "flow/PanelLevelCompleted.h"
+#include "flow/ProgressController.h"
+#include "flow/Progressbar.h"
+#include "flow/TextLevel.h"
 #include "input/MouseAllowedZoneItem.h"
 #include "input/MouseClickController.h"
 #include "input/MouseClickableItem.h"
 #include "input/MouseDrag.h"
 #include "input/Swipe.h"
+#include "match3/BackButton.h"
+#include "match3/ColumnManager.h"
+#include "match3/ColumnStructure.h"
+#include "match3/DestroyOnStart.h"
+#include "match3/GameManager.h"
+#include "match3/GameOperations.h"
+#include "match3/GamePrefabs.h"
+#include "match3/LevelButton.h"
+#include "match3/LevelStructure.h"
+#include "match3/MainCameraScript.h"
+#include "match3/PlayingObject.h"
+#include "match3/PlayingObjectTouch.h"
+#include "match3/SoundFxManager.h"
+#include "match3/SpecialPlayingObject.h"
+#include "match3/SwapSpecialObjects.h"
+#include "match3/SwapTwoObject.h"
+#include "match3/SwapUniversalAndHorizontal.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
@@ -66,6 +93,16 @@
 namespace game {
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
+    registry.Register<GameController>();
+    registry.Register<ButtonDecTypeSelect>();
+    registry.Register<ButtonNextLevel>();
+    registry.Register<ButtonTrash>();
+    registry.Register<ButtonMenu>();
+    registry.Register<DebugPrepareForScreenshots>();
+    registry.Register<ProgressController>();
+    registry.Register<Progressbar>();
+    registry.Register<TextLevel>();
+    registry.Register<PanelLevelCompleted>();
     registry.Register<Swipe>();
     registry.Register<MouseDrag>();
     registry.Register<MouseAllowedZoneItem>();
@@ -125,6 +162,23 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<ButtonBackground>();
     registry.Register<ManagerAnalytics>();
     registry.Register<ManagerGoogle>();
+    registry.Register<LevelStructure>();
+    registry.Register<ColumnStructure>();
+    registry.Register<GameManager>();
+    registry.Register<GamePrefabs>();
+    registry.Register<ColumnManager>();
+    registry.Register<GameOperations>();
+    registry.Register<PlayingObject>();
+    registry.Register<PlayingObjectTouch>();
+    registry.Register<MainCameraScript>();
+    registry.Register<SwapTwoObject>();
+    registry.Register<SwapSpecialObjects>();
+    registry.Register<SwapUniversalAndHorizontal>();
+    registry.Register<SpecialPlayingObject>();
+    registry.Register<SoundFxManager>();
+    registry.Register<LevelButton>();
+    registry.Register<BackButton>();
+    registry.Register<DestroyOnStart>();
 }
 
 void InstallGame(platform::World& world) {

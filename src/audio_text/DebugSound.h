@@ -10,8 +10,8 @@ class DebugSound : public platform::ComponentClass<DebugSound, platform::Behavio
   public:
     static constexpr const char* kObjectName = "__DEBUG__";
 
-    // Start-up, before the first scene loads: makes the "__DEBUG__" object. It is not kept across
-    // scene changes.
+    // Start-up, before the first scene loads: makes the "__DEBUG__" object, which joins the first
+    // scene and goes with it (it is not kept across scene changes).
     static void Init();
 
     void Update() override;

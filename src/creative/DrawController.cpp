@@ -5,6 +5,7 @@
 #include "creative/ButtonDrawCancel.h"
 #include "creative/ButtonDrawOK.h"
 #include "creative/DrawableItem.h"
+#include "flow/GameController.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/World.h"
 #include "ui/PanelAlignController.h"
@@ -73,7 +74,8 @@ void DrawController::BackToItems() {
 }
 
 DrawableItem* DrawController::LastDrawableItem() const {
-    Character* character = world().FindObjectOfType<Character>();
+    const GameController* game = GameController::instance.Get();
+    Character* character = game != nullptr ? game->character.Get() : nullptr;
     if (character == nullptr) return nullptr;
     DecorItem* last = character->GetLastItem();
     return last != nullptr ? last->GetComponent<DrawableItem>() : nullptr;

@@ -21,7 +21,12 @@ int Extensions::GetNumberFromName(std::string_view name) {
         ++begin;
     while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])))
         --end;
-    if (begin < end && text[begin] == '+') ++begin;  // from_chars takes a minus sign only
+    // One leading sign is allowed; from_chars takes a minus only, so a plus is skipped, unless
+    // another sign follows it.
+    if (begin < end && text[begin] == '+') {
+        ++begin;
+        if (begin < end && text[begin] == '-') return 0;
+    }
     int value = 0;
     const char* first = text.data() + begin;
     const char* last = text.data() + end;

@@ -7,6 +7,7 @@
 #include "platform/device/DeviceLanguage.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Resources.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 namespace game {
@@ -47,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MappingCase{"Kazakh", "Russian"}, MappingCase{"Catalan", "Spanish"},
                       MappingCase{"Spanish", "Spanish"}, MappingCase{"Portuguese", "Portuguese"},
                       MappingCase{"French", "English"}, MappingCase{"German", "English"},
-                      MappingCase{"russian", "English"}, MappingCase{"pt", "English"}));
+                      MappingCase{"russian", "English"}, MappingCase{"pt", "English"}),
+    platform::testing::NamedBy(&MappingCase::name));
 
 TEST_F(TranslatorTest, StoredChoiceWinsOverTheDeviceAndIsReadOnce) {
     DeviceSays("ru_RU.UTF-8");
@@ -141,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{
             "\xEF\xBB\xBF<Texts>\n<text key=\"loading\" value=\"x\">\n</Texts>",
             "Texts/English: not a valid table (Start-end tags mismatch on line 3); no text of this language "
-            "can be shown"}));
+            "can be shown"}),
+    platform::testing::NamedBy(&BrokenCase::line));
 
 }  // namespace
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "creative/DrawController.h"
 #include "creative/DrawableItem.h"
 #include "economy/ChargeableUI.h"
+#include "flow/GameController.h"
 #include "input/MouseDrag.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/SpriteRenderer.h"
@@ -49,6 +50,11 @@ class DrawControllerTest : public ::testing::Test {
         character = &figure.AddComponent<Character>();
         figure.AddComponent<OtherDGCRemover>();
         figure.SetActive(true);
+        // The scene's game controller names the character; asleep, so no level runs.
+        SceneObject& game = t.Create("GameController");
+        game.SetActive(false);
+        GameController::instance = &game.AddComponent<GameController>();
+        GameController::instance->character = character;
         bow = &Item("Bow", true);
         cap = &Item("Cap", false);
         items = &Panel("MenuItems", State::show);

@@ -8,6 +8,7 @@
 #include "economy/ChargeableUI.h"
 #include "economy/PriceUI.h"
 #include "platform/storage/PreferenceStore.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 namespace game {
@@ -87,7 +88,12 @@ TEST_P(PurchaseKeyTest, FlagIsKeyedByNameAndSceneUnlessSharedByEveryScene) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, PurchaseKeyTest,
                          ::testing::Values(KeyCase{false, "Game_Character1Hat3", false},
-                                           KeyCase{true, "Hat3", true}));
+                                           KeyCase{true, "Hat3", true}),
+                         [](const auto& p) {
+                             return platform::testing::CaseName(
+                                 p.index,
+                                 p.param.key + (p.param.everyScene ? " in every scene" : " in this scene"));
+                         });
 
 TEST_F(ChargeableTest, TwoTagsOfOneNameShareTheFlagButOnlyTheBuyerHidesItsBadge) {
     auto& first = MakeTag("Hat3", 50);

@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "input/Swipe.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 namespace game {
@@ -96,7 +98,13 @@ INSTANTIATE_TEST_SUITE_P(Sectors, SwipeSectorTest,
                              SectorCase{-5, -20, 45, 45, V{"Down"}}, SectorCase{10, 11, 80, 45, V{"Right"}},
                              // within a degree of the vertical only up-and-right still counts
                              SectorCase{0.1f, 50, 45, 45, V{"Up"}}, SectorCase{-0.1f, 50, 45, 45, V{}},
-                             SectorCase{0.1f, -50, 45, 45, V{}}, SectorCase{-0.1f, -50, 45, 45, V{}}));
+                             SectorCase{0.1f, -50, 45, 45, V{}}, SectorCase{-0.1f, -50, 45, 45, V{}}),
+                         [](const auto& p) {
+                             const auto& c = p.param;
+                             return platform::testing::CaseName(
+                                 p.index, fmt::format("move {:g} {:g} sectors {:g} {:g}", c.dx, c.dy,
+                                                      c.rightSens, c.leftSens));
+                         });
 
 TEST_F(SwipeTest, QuickTapRaisesPressThenReleaseAndFastTap) {
     t.PointerDown(start);

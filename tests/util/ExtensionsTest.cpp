@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Template.h"
 #include "platform/storage/Resources.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 #include "util/Extensions.h"
 #include "util/Helpers.h"
@@ -43,6 +45,18 @@ TEST_F(ExtensionsTest, ShuffleReturnsTheSameItemsAndLeavesTheInputAlone) {
     EXPECT_THAT(list, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
 }
 
+TEST_F(ExtensionsTest, ShufflePutsEveryItemInEveryPlaceSometimes) {
+    // Neither the identity nor a shuffle that always moves every item (a classic off-by-one) does.
+    const std::vector<int> list{0, 1, 2, 3};
+    std::set<std::pair<int, int>> seen;  // (item, place)
+    for (int round = 0; round < 200; ++round) {
+        const auto shuffled = Extensions::Shuffle(list);
+        for (std::size_t place = 0; place < shuffled.size(); ++place)
+            seen.emplace(shuffled[place], static_cast<int>(place));
+    }
+    EXPECT_EQ(seen.size(), 16u);
+}
+
 TEST_F(ExtensionsTest, ClearNullsDropsGoneObjectsWithALineEach) {
     platform::SceneObject& x = t.Create("x");
     platform::SceneObject& y = t.Create("y");
@@ -70,7 +84,10 @@ INSTANTIATE_TEST_SUITE_P(Names, NumberFromNameTest,
                          ::testing::Values(NameCase{"Background (12)", 12}, NameCase{"Background (3)", 3},
                                            NameCase{"42", 42}, NameCase{" -7 ", -7}, NameCase{"Sky", 0},
                                            NameCase{"Background (3) copy", 0}, NameCase{"Item (x)", 0},
-                                           NameCase{"()", 0}, NameCase{"Tree ( +5 )", 5}));
+                                           NameCase{"()", 0}, NameCase{"Tree ( +5 )", 5},
+                                           NameCase{"Bg (+-5)", 0}, NameCase{"Bg (-+5)", 0},
+                                           NameCase{"Bg (--5)", 0}, NameCase{"Bg (++5)", 0}),
+                         platform::testing::NamedBy(&NameCase::name));
 
 TEST_F(ExtensionsTest, VisibleOnlyStrictlyInsideTheView) {
     // The test view spans x from -6.667 to 6.667 and y from -5 to 5.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 #include "util/JsonData.h"
 #include "util/SafeFileName.h"
@@ -29,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Safe, SafeFileNameTest,
                          ::testing::Values(NameCase{"Girl1", "Girl1"}, NameCase{"Bow (2)", "Bow (2)"},
                                            NameCase{"Юбка", "Юбка"}, NameCase{"a..b", "a..b"},
                                            NameCase{"...", "..."}, NameCase{".hidden", ".hidden"},
-                                           NameCase{"50%", "50%"}, NameCase{"Hat.json", "Hat.json"}));
+                                           NameCase{"50%", "50%"}, NameCase{"Hat.json", "Hat.json"}),
+                         platform::testing::NamedBy(&NameCase::name));
 
 INSTANTIATE_TEST_SUITE_P(Unsafe, SafeFileNameTest,
                          ::testing::Values(NameCase{"a/b", "a%2Fb"},
@@ -37,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Unsafe, SafeFileNameTest,
                                            NameCase{"/etc/passwd", "%2Fetc%2Fpasswd"},
                                            NameCase{"a\\b", "a%5Cb"}, NameCase{"..", "%2E%2E"},
                                            NameCase{".", "%2E"}, NameCase{"", "%"},
-                                           NameCase{"a\0b"s, "a%00b"}, NameCase{"50%/x", "50%25%2Fx"}));
+                                           NameCase{"a\0b"s, "a%00b"}, NameCase{"50%/x", "50%25%2Fx"}),
+                         platform::testing::NamedBy(&NameCase::name));
 
 TEST(SafeFileNameTest, DifferentUnsafeNamesNeverShareAFile) {
     const std::vector<std::string> unsafe{"a/b", "a\\b", "a%2Fb/", "a%/b",  "a/%b", "/",  "//", "\\",

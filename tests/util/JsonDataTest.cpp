@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "creative/DrawableItemParams.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 #include "util/JsonData.h"
 #include "wardrobe/CharacterSavedParams.h"
@@ -127,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NameRuleCase{"Characters/Girl1.json.old",
                                    "Characters/Girl1.json.old"},         // not the ending
                       NameRuleCase{"Old.json/Girl1", "Old.json/Girl1"},  // anywhere in the path
-                      NameRuleCase{"Game_Character1/Hair/Bow (2)", "Game_Character1/Hair/Bow (2).json"}));
+                      NameRuleCase{"Game_Character1/Hair/Bow (2)", "Game_Character1/Hair/Bow (2).json"}),
+    platform::testing::NamedBy(&NameRuleCase::given));
 
 TEST_F(JsonDataTest, WritesFieldsByNameInDeclarationOrderIndented) {
     JsonData::Save(At("sample"), FilledSample());

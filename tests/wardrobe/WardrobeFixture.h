@@ -68,17 +68,19 @@ struct FigureParts {
     OtherDGCRemover* remover = nullptr;
 };
 
-// A character at `position` with one slot per kind, each a 2 x 2 drop area at `slotOffset`, in
-// the draw order given by the kind's number times ten.
+// A character at `position` with one slot per kind, each a 2 x 2 drop area, the first at
+// `slotOffset` and each further one `slotStep` on, in the draw order of the kind's number times ten.
 inline FigureParts MakeFigure(platform::testing::TestWorld& t, const std::string& name,
                               platform::Vector3 position, std::initializer_list<DecType> kinds,
-                              platform::Vector3 slotOffset = {}) {
+                              platform::Vector3 slotOffset = {}, platform::Vector3 slotStep = {}) {
     FigureParts parts;
     platform::SceneObject& figure = t.Create(name, position);
     figure.SetActive(false);
+    platform::Vector3 at = position + slotOffset;
     for (DecType kind : kinds) {
-        platform::SceneObject& slot = t.Create("Slot_" + std::string(platform::EnumName(kind)),
-                                               position + slotOffset, &figure.transform());
+        platform::SceneObject& slot =
+            t.Create("Slot_" + std::string(platform::EnumName(kind)), at, &figure.transform());
+        at = at + slotStep;
         slot.AddComponent<platform::BoxCollider2D>().SetSize({2, 2});
         auto& place = slot.AddComponent<ParentPlace>();
         place.curDecType = kind;

@@ -39,12 +39,16 @@ App::App(AppOptions options)
                                       "; logging to the terminal only");
         }
     }
+    if (!options_.headless) GoHeadlessWithoutDisplay();
     InstallModules(*world_, options_.moduleSettings());
     if (RenderService* render = world_->TryGetService<RenderService>()) {
         hooks_.saveScreenshot = [render](const std::filesystem::path& file) {
             return render->SaveScreenshot(file);
         };
         hooks_.quitRequested = [render] { return render->quitRequested(); };
+    }
+    if (SceneManager* scenes = world_->TryGetService<SceneManager>()) {
+        hooks_.startSceneLoaded = [scenes] { return scenes->firstSceneLoaded(); };
     }
     if (!options_.script.empty()) {
         if (auto script = InputScript::Load(options_.script, world_->log())) {
@@ -57,6 +61,21 @@ App::App(AppOptions options)
 
 App::~App() = default;
 
+// Without a display SDL would draw a window that nobody sees, for ever: the run goes headless
+// instead, and one frame long unless frames or a script were asked for.
+void App::GoHeadlessWithoutDisplay() {
+    std::string why;
+    if (RenderService::DisplayAvailable(why)) return;
+    options_.headless = true;
+    const bool oneFrame = options_.frames < 0 && options_.script.empty();
+    if (oneFrame) options_.frames = 1;
+    world_->log().EngineError(
+        "there is no display to open the window on (" + why + "); " +
+        (oneFrame ? "stopping after one frame" : "running without a window and sound") +
+        ". Without a display play a script (--headless --script FILE), or use a virtual "
+        "one: xvfb-run -a make run");
+}
+
 std::filesystem::path App::screenshotFolder() const {
     return world_->GetService<PersistentDataFolder>().path();
 }
@@ -65,7 +84,7 @@ int App::Run() {
     if (scriptBroken_) {
         world_->log().EngineError("the input script " + options_.script.string() +
                                   " has errors (see above); nothing was run");
-        return 2;
+        return kExitBadScript;
     }
     LoadStartScene();
     using Clock = std::chrono::steady_clock;
@@ -73,13 +92,32 @@ int App::Run() {
     for (int frame = 0; !quit_ && (options_.frames < 0 || frame < options_.frames); ++frame) {
         const auto start = Clock::now();
         world_->Step();
+        if (frame == 0 && !StartSceneLoaded()) return kExitNoStartScene;
         AfterFrame();
         // With nothing to wait on (no window, no vsync) keep to about 60 frames a second, except
         // in headless runs, which go as fast as they can.
         if (!options_.headless) std::this_thread::sleep_until(start + frameBudget);
     }
-    if (!options_.screenshot.empty() && !SaveScreenshot(options_.screenshot)) return 1;
-    return 0;
+    if (!options_.screenshot.empty() && !SaveScreenshot(options_.screenshot)) screenshotFailed_ = true;
+    return ExitCode();
+}
+
+bool App::StartSceneLoaded() {
+    if (!hooks_.startSceneLoaded || hooks_.startSceneLoaded()) return true;
+    const std::string which = options_.scene.empty() ? "the first scene of the build list"
+                                                     : "the start scene \"" + options_.scene + "\"";
+    world_->log().EngineError("stopping: " + which + " did not load (see above)");
+    return false;
+}
+
+int App::ExitCode() {
+    if (script_ != nullptr && script_->failedSteps() > 0) {
+        world_->log().EngineError(std::to_string(script_->failedSteps()) +
+                                  " of the steps of the input script " + options_.script.string() +
+                                  " could not run (see above)");
+        return kExitScriptStepFailed;
+    }
+    return screenshotFailed_ ? kExitScreenshotFailed : kExitOk;
 }
 
 void App::LoadStartScene() {
@@ -99,8 +137,9 @@ void App::LoadStartScene() {
 void App::AfterFrame() {
     const Input& input = world_->input();
     if (script_ != nullptr) {
-        for (const std::string& name : script_->TakeScreenshotRequests())
-            SaveScreenshot(screenshotFolder() / name);
+        for (const std::string& name : script_->TakeScreenshotRequests()) {
+            if (!SaveScreenshot(screenshotFolder() / name)) screenshotFailed_ = true;
+        }
         if (script_->finished()) quit_ = true;
     }
     if (input.GetKeyDown(kScreenshotKey)) SaveScreenshot(NewScreenshotName());

@@ -19,6 +19,13 @@ class App {
     static constexpr Key kQuitKey = Key::Escape;
     static constexpr Key kScreenshotKey = Key::F12;
 
+    // The program's exit codes.
+    static constexpr int kExitOk = 0;
+    static constexpr int kExitScreenshotFailed = 1;  // a screenshot could not be written
+    static constexpr int kExitBadScript = 2;         // the input script could not be read; nothing ran
+    static constexpr int kExitNoStartScene = 3;      // the start scene did not load; one frame ran
+    static constexpr int kExitScriptStepFailed = 4;  // a script step could not run (an unknown object)
+
     explicit App(AppOptions options);
     ~App();
     App(const App&) = delete;
@@ -34,14 +41,17 @@ class App {
 
     // Steps frames until the frame limit, the end of the input script, or a request to quit
     // (window close, the script's quit step, the quit key); then writes the --screenshot. Returns
-    // the program's exit code: 0, 1 when the exit screenshot could not be written, 2 when the
-    // input script could not be read.
+    // the program's exit code (above); a run whose start scene does not load stops after the
+    // first frame.
     int Run();
     void RequestQuit() { quit_ = true; }
 
   private:
+    void GoHeadlessWithoutDisplay();
     void LoadStartScene();
+    bool StartSceneLoaded();
     void AfterFrame();
+    int ExitCode();
     bool SaveScreenshot(const std::filesystem::path& file);
     std::filesystem::path NewScreenshotName() const;
 
@@ -50,6 +60,7 @@ class App {
     AppHooks hooks_;
     InputScriptPlayer* script_ = nullptr;
     bool scriptBroken_ = false;
+    bool screenshotFailed_ = false;
     bool quit_ = false;
 };
 

@@ -16,6 +16,9 @@ struct AppHooks {
     // Loads the scene to start in, before the first frame; an empty name means the first scene of
     // the build list.
     std::function<void(const std::string& sceneName)> loadStartScene;
+    // Whether the start scene has taken over; asked after the first frame, and a run whose start
+    // scene did not load stops there. Empty: not asked.
+    std::function<bool()> startSceneLoaded;
 };
 
 }  // namespace platform

@@ -1,9 +1,13 @@
 #include "platform/app/AppOptions.h"
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
 #include <iostream>
+
+#include "platform/app/App.h"
 
 namespace platform {
 namespace {
@@ -89,6 +93,15 @@ std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptio
                    "How the test advertisements behave: ok, fail-load (every load fails), fail-show (every "
                    "show fails) or slow (loads take 4 s)")
         ->check(CLI::IsMember({"ok", "fail-load", "fail-show", "slow"}));
+    cli.footer(
+        fmt::format("Exit codes:\n"
+                    "  {}  done\n"
+                    "  {}  a screenshot could not be written\n"
+                    "  {}  the input script has errors; nothing ran\n"
+                    "  {}  the start scene did not load\n"
+                    "  {}  a script step could not run (an object that is not there)",
+                    App::kExitOk, App::kExitScreenshotFailed, App::kExitBadScript, App::kExitNoStartScene,
+                    App::kExitScriptStepFailed));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -16,12 +16,10 @@ constexpr double kTimeSlack = 1e-6;
 
 InputScriptPlayer::InputScriptPlayer(World& world, InputScript script)
     : world_(world), script_(std::move(script)) {
-    hook_ = world_.AddPhaseHook(FramePhase::ReadInput, [this] { ReadInput(); });
+    step_ = world_.frameSteps().playInputScript.Fill([this] { ReadInput(); });
 }
 
-InputScriptPlayer::~InputScriptPlayer() {
-    world_.RemovePhaseHook(hook_);
-}
+InputScriptPlayer::~InputScriptPlayer() {}
 
 bool InputScriptPlayer::finished() const {
     return quit_ || (next_ >= script_.steps().size() && !gesture_ && !waiting_);
@@ -129,8 +127,10 @@ void InputScriptPlayer::Run(const Step& step, std::int64_t frame, double time) {
             world_.input().QueueKeyUp(step.key);
             return;
         case Step::Kind::Screenshot:
-            // Takes no frame: it shows the frame in which the previous step happened.
+            // Takes no frame: it shows the frame in which the previous step happened (or a wait
+            // ended), so input of a later step waits for the next frame.
             screenshots_.push_back(step.fileName);
+            gapPending_ = true;
             return;
         case Step::Kind::Quit:
             quit_ = true;
@@ -179,12 +179,14 @@ std::optional<Vector2> InputScriptPlayer::ToPixels(const Step::Point& p, const S
             if (o == nullptr) {
                 world_.log().EngineError(where + "no active scene object named \"" + p.object +
                                          "\"; the step is skipped (check the name in the scene)");
+                ++failedSteps_;
                 return std::nullopt;
             }
             const Camera* cam = world_.mainCamera();
             if (cam == nullptr) {
                 world_.log().EngineError(where + "there is no main camera to see \"" + p.object +
                                          "\" through; the step is skipped");
+                ++failedSteps_;
                 return std::nullopt;
             }
             return static_cast<Vector2>(cam->WorldToScreenPoint(o->transform().position()));

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-// Plays an input script into a world: at the start of every frame (FramePhase::ReadInput) it queues
+// Plays an input script into a world: at the start of every frame (its frame step) it queues
 // the pointer and key events that the script's steps give for that frame. Timing follows the
 // world's frames and game time only, so under a fixed frame time a script runs the same every time.
 class InputScriptPlayer final : public WorldService {
@@ -24,6 +24,9 @@ class InputScriptPlayer final : public WorldService {
     // Every step has run (or a quit step has).
     bool finished() const;
     bool quitRequested() const { return quit_; }
+    // How many steps could not run (an object that is not there, no camera to aim through); each
+    // was reported with its file and line, and skipped.
+    int failedSteps() const { return failedSteps_; }
     // The screenshots asked for so far (plain file names), handed over once; whoever draws saves
     // them once the frame is drawn.
     std::vector<std::string> TakeScreenshotRequests();
@@ -53,7 +56,7 @@ class InputScriptPlayer final : public WorldService {
 
     World& world_;
     InputScript script_;
-    int hook_ = 0;
+    HookBinding step_;
     std::size_t next_ = 0;
     bool started_ = false;
     // The frame and game time the last step happened at; waits count from there.
@@ -68,6 +71,7 @@ class InputScriptPlayer final : public WorldService {
     std::optional<Gesture> gesture_;
     Vector2 pointer_;
     bool quit_ = false;
+    int failedSteps_ = 0;
     std::vector<std::string> screenshots_;
 };
 

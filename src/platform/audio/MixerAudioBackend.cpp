@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifdef DRESSUP_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +23,18 @@ SDL_RWops* ReadFrom(const AudioClip& clip) {
     return SDL_RWFromConstMem(clip.encoded().data(), static_cast<int>(clip.encoded().size()));
 }
 
+#ifdef DRESSUP_HAVE_ALSA
+// ALSA writes its own errors straight to the terminal, eight lines of them when there is no sound
+// card; a failed open is reported in one line of the engine's own instead.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+void QuietSoundLibraries() {
+#ifdef DRESSUP_HAVE_ALSA
+    snd_lib_error_set_handler(IgnoreAlsaError);
+#endif
+}
+
 }  // namespace
 
 void MixerAudioBackend::ChunkFree::operator()(Mix_Chunk* chunk) const {
@@ -36,6 +51,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(Log& log, const Setti
         whyNot = "the sound device is already open in this program";
         return nullptr;
     }
+    QuietSoundLibraries();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         whyNot = SDL_GetError();
         return nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/ComponentClass.h"
@@ -16,6 +18,8 @@ class World;
 // A part of a scene object. Its object owns it; everything else refers to it through Ref.
 class Component : public Object {
   public:
+    using ComponentSelf = Component;
+
     ~Component() override;
 
     SceneObject& sceneObject() const { return *owner_; }
@@ -59,14 +63,14 @@ class Component : public Object {
     template <class Self, class U, class... Args>
     requires std::is_base_of_v<U, Self> && std::is_base_of_v<Component, Self>
     void Subscribe(Event<Args...>& event, Self* self, void (U::*handler)(Args...)) {
-        Keep(enabledSubscriptions_, event.Subscribe(self, handler));
+        Keep(Subscriptions().whileEnabled, event.Subscribe(self, handler));
     }
     // The same for a hook made once, when the component is created: it stays while the component is
     // disabled and goes when it is destroyed.
     template <class Self, class U, class... Args>
     requires std::is_base_of_v<U, Self> && std::is_base_of_v<Component, Self>
     void SubscribeForLife(Event<Args...>& event, Self* self, void (U::*handler)(Args...)) {
-        Keep(lifeSubscriptions_, event.Subscribe(self, handler));
+        Keep(Subscriptions().forLife, event.Subscribe(self, handler));
     }
 
   protected:
@@ -82,8 +86,13 @@ class Component : public Object {
     void EndEnabledSubscriptions();
     void EndAllSubscriptions();
 
-    std::vector<Subscription> enabledSubscriptions_;
-    std::vector<Subscription> lifeSubscriptions_;
+    // Made on the first subscription: most components never subscribe, and small ones tick faster.
+    struct SubscriptionSets {
+        std::vector<Subscription> whileEnabled;
+        std::vector<Subscription> forLife;
+    };
+    SubscriptionSets& Subscriptions();
+    std::unique_ptr<SubscriptionSets> subscriptions_;
 
     SceneObject* owner_ = nullptr;
     bool awake_ = false;       // Awake has run
@@ -93,6 +102,28 @@ class Component : public Object {
 
 // "Name (Class)": how a component is written in log lines.
 std::string ToString(const Component& component);
+
+namespace detail {
+// A class whose objects report it as their type(): every class declared through ComponentClass.
+// A class that derives from one without its own ComponentClass reports its base, so lookups of it
+// fall back to dynamic_cast.
+template <class T>
+concept RegisteredComponentClass = requires {
+    typename T::ComponentSelf;
+}
+&&std::is_same_v<typename T::ComponentSelf, T>;
+}  // namespace detail
+
+template <class T>
+T* ComponentCast(Component* component) {
+    using Plain = std::remove_const_t<T>;
+    if (component == nullptr) return nullptr;
+    if constexpr (detail::RegisteredComponentClass<Plain>) {
+        return component->type().IsA(Plain::StaticType()) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
 
 }  // namespace platform
 

@@ -9,8 +9,11 @@ namespace platform {
 struct RenderSettings {
     bool headless = true;  // draw into memory (screenshots and pixel tests still work); no window
     std::string windowTitle = "Dress-Up Town";
+    // The window's size where the display has room for it; a smaller display gets the largest
+    // window of this shape that fits, a large one a larger window (see WindowPlacement).
     int windowWidth = 1280;
     int windowHeight = 720;
+    bool fitWindowToDisplay = true;  // false: exactly windowWidth x windowHeight
     // The picture keeps this shape (width / height) and is letterboxed in a window of another
     // shape; 0 fills the window whatever its shape.
     float referenceAspect = 16.0f / 9.0f;

@@ -1,7 +1,10 @@
-#include "platform/render/RenderTarget.h"
+#include "RenderTarget.h"
 
 #include <array>
+#include <cstdlib>
 #include <cstring>
+
+#include "platform/render/WindowPlacement.h"
 
 namespace platform {
 namespace {
@@ -46,7 +49,41 @@ int PickDriver() {
     return -1;
 }
 
+// SDL's video drivers that show nothing: it falls back to them when no display answers.
+bool DrawsNowhere(const char* driver) {
+    return driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// The window's size and place on the first display.
+WindowPlacement::Area Place(const RenderSettings& s) {
+    SDL_Rect usable;
+    if (s.fitWindowToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        return WindowPlacement::Fit({usable.x, usable.y, usable.w, usable.h}, s.windowWidth, s.windowHeight);
+    }
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.windowWidth, s.windowHeight};
+}
+
 }  // namespace
+
+bool RenderTarget::DisplayAvailable(std::string& why) {
+    const bool driverAsked = std::getenv("SDL_VIDEODRIVER") != nullptr;
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Checked before SDL looks: its Wayland driver writes its own error when there is no session.
+    if (!driverAsked && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return false;
+    }
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = SDL_GetError();
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool nowhere = !driverAsked && DrawsNowhere(driver);
+    if (nowhere) why = std::string("SDL found only its ") + driver + " video driver";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return !nowhere;
+}
 
 SDL_Point RenderTarget::outputSize() const {
     SDL_Point p{0, 0};
@@ -59,8 +96,18 @@ std::string RenderTarget::driverName() const {
     return SDL_GetRendererInfo(renderer_.get(), &info) == 0 ? info.name : "unknown";
 }
 
-std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(const std::string& title, int width, int height,
-                                                       bool vsync, std::string& error) {
+namespace {
+
+// Plain shapes (drawn without a texture) take the renderer's own blend mode, which starts as none:
+// set it so that their colour's alpha counts as it does for sprites.
+void BlendPlainShapes(SDL_Renderer* renderer) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace
+
+std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(const RenderSettings& settings, std::string& error) {
+    const bool vsync = settings.vsync;
     // SDL turns its command batching off when a driver is picked by name, unless told to keep it.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, vsync ? "1" : "0");
@@ -72,8 +119,9 @@ std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(const std::string& title,
         error = SDL_GetError();
         return nullptr;
     }
+    const WindowPlacement::Area place = Place(settings);
     sdl::WindowPtr window(
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        SDL_CreateWindow(settings.windowTitle.c_str(), place.x, place.y, place.width, place.height,
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN));
     sdl::RendererPtr renderer;
     if (window) {
@@ -88,6 +136,7 @@ std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(const std::string& title,
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    BlendPlainShapes(renderer.get());
     return std::make_unique<WindowTarget>(std::move(window), std::move(renderer));
 }
 
@@ -98,6 +147,7 @@ std::unique_ptr<RenderTarget> RenderTarget::OpenSurface(int width, int height, s
         error = SDL_GetError();
         return nullptr;
     }
+    BlendPlainShapes(renderer.get());
     return std::make_unique<SurfaceTarget>(std::move(surface), std::move(renderer));
 }
 

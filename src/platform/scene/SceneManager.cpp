@@ -4,12 +4,14 @@
 #include <chrono>
 #include <future>
 #include <set>
+#include <utility>
 
+#include "platform/core/Transform.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneDocument.h"
 #include "platform/scene/SceneWriter.h"
-#include "platform/scene/Template.h"
 #include "platform/storage/Resources.h"
+#include "platform/storage/Template.h"
 
 namespace platform {
 namespace {
@@ -75,11 +77,10 @@ SceneManager::SceneManager(World& world, Resources& resources, std::filesystem::
                                             return LoadTemplate(file, path);
                                         },
                                         {.reportsOwnErrors = true});
-    hookId_ = world_.AddPhaseHook(FramePhase::BeginFrame, [this] { AtFrameBoundary(); });
+    step_ = world_.frameSteps().switchScene.Fill([this] { AtFrameBoundary(); });
 }
 
 SceneManager::~SceneManager() {
-    world_.RemovePhaseHook(hookId_);
     resources_.RemoveLoader<Template>();
     // Reading threads still at work are waited for as their operations go.
     background_.clear();
@@ -173,8 +174,15 @@ void SceneManager::RunStartupHooks(StartupMoment moment) {
     startupRun_[moment] = true;
     const auto hooks = std::move(startupHooks_[moment]);
     startupHooks_.erase(moment);
+    const std::vector<Transform*> rootsBefore = world_.activeScene().roots();
     for (const auto& hook : hooks)
         hook();
+    if (moment != StartupMoment::BeforeFirstScene) return;
+    for (Transform* root : world_.activeScene().roots()) {
+        if (std::find(rootsBefore.begin(), rootsBefore.end(), root) == rootsBefore.end()) {
+            startupObjects_.emplace_back(root->sceneObject());
+        }
+    }
 }
 
 void SceneManager::AtFrameBoundary() {
@@ -233,7 +241,19 @@ void SceneManager::AdvanceBackground() {
 }
 
 void SceneManager::Activate(std::unique_ptr<Scene> scene) {
+    // What the start-up hooks made before the first scene belongs to the first scene: it moves
+    // over with the kept objects this once, and goes with the first scene like the rest of it.
+    std::vector<SceneObject*> joining;
+    for (const Ref<SceneObject>& ref : std::exchange(startupObjects_, {})) {
+        SceneObject* o = ref.Get();
+        if (o == nullptr || o->survivesSceneChanges()) continue;
+        o->SetSurvivesSceneChanges(true);
+        joining.push_back(o);
+    }
     world_.ReplaceActiveScene(std::move(scene));
+    for (SceneObject* o : joining)
+        o->SetSurvivesSceneChanges(false);
+    firstSceneLoaded_ = true;
     RunStartupHooks(StartupMoment::AfterFirstScene);
 }
 

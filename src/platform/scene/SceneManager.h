@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/core/World.h"
 #include "platform/scene/AsyncOperation.h"
 #include "platform/scene/BuildList.h"
@@ -23,7 +24,7 @@ class Template;
 
 // The two moments of start-up at which services are set up.
 enum class StartupMoment {
-    BeforeFirstScene,  // once, before the first scene is built
+    BeforeFirstScene,  // once, before the first scene is built; objects made then join that scene
     AfterFirstScene,   // once, right after the first scene has taken over (its objects awake and enabled)
 };
 
@@ -65,6 +66,8 @@ class SceneManager final : public WorldService {
 
     // Runs a hook at its start-up moment; a hook added after its moment has passed runs at once.
     void AddStartupHook(StartupMoment moment, std::function<void()> hook);
+    // Whether a scene has been loaded and taken over since the program started.
+    bool firstSceneLoaded() const { return firstSceneLoaded_; }
 
     // Writes a scene to `<scenes folder>/<name>.json`, or an object tree to a template file in the
     // resource folder, atomically. False with an error line when the path or the write fails.
@@ -100,10 +103,13 @@ class SceneManager final : public WorldService {
     std::deque<std::unique_ptr<Background>> background_;
     std::map<StartupMoment, std::vector<std::function<void()>>> startupHooks_;
     std::map<StartupMoment, bool> startupRun_;
+    // Root objects made by the before-first-scene hooks, waiting to join the first scene.
+    std::vector<Ref<SceneObject>> startupObjects_;
+    bool firstSceneLoaded_ = false;
     std::vector<std::string> templatesBeingBuilt_;
     std::map<std::string, std::shared_ptr<const SceneDocument>, std::less<>> prefetched_;
     std::size_t stepsPerFrame_ = kDefaultStepsPerFrame;
-    int hookId_ = 0;
+    HookBinding step_;
 };
 
 }  // namespace platform

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
-#include <random>
+#include <optional>
 
 #include "platform/app/App.h"
+#include "support/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -16,14 +19,10 @@ using ::testing::ElementsAre;
 class AppTest : public ::testing::Test {
   protected:
     AppTest() {
-        std::random_device rd;
-        folder = std::filesystem::temp_directory_path() / ("dressup-app-" + std::to_string(rd()));
-        std::filesystem::create_directories(folder);
         options.headless = true;
         options.fixedDeltaTime = 0.1f;
         options.dataDir = folder;
     }
-    ~AppTest() override { std::filesystem::remove_all(folder); }
 
     std::filesystem::path WriteScript(const std::string& text) {
         const auto file = folder / "script.txt";
@@ -35,21 +34,25 @@ class AppTest : public ::testing::Test {
         app->world().log().AddSink(log);
         app->hooks().saveScreenshot = [this](const std::filesystem::path& file) {
             shots.push_back(file);
-            return true;
+            return screenshotsWork;
         };
         app->hooks().loadStartScene = [this](const std::string& name) {
             scenes.push_back(name + " at frame " + std::to_string(app->world().time().frameCount()));
         };
+        app->hooks().startSceneLoaded = [this] { return sceneLoads; };
         return *app;
     }
     std::int64_t frames() { return app->world().time().frameCount(); }
 
-    std::filesystem::path folder;
+    testing::TempFolder temp{"dressup-app-"};
+    const std::filesystem::path& folder = temp.path();
     AppOptions options;
     std::unique_ptr<App> app;
     std::shared_ptr<CaptureLogSink> log = std::make_shared<CaptureLogSink>();
     std::vector<std::filesystem::path> shots;
     std::vector<std::string> scenes;
+    bool screenshotsWork = true;
+    bool sceneLoads = true;
 };
 
 TEST_F(AppTest, RunsToTheFrameLimitAfterLoadingTheStartScene) {
@@ -102,6 +105,77 @@ TEST_F(AppTest, ExitScreenshotWithoutDrawingFailsTheRunWithAnErrorLine) {
     EXPECT_EQ(a.Run(), 1);
     ASSERT_EQ(log->Texts(LogSource::Engine).size(), 1u);
     EXPECT_NE(log->Texts(LogSource::Engine)[0].find("final.png"), std::string::npos);
+}
+
+struct ExitCase {
+    const char* what;
+    const char* script;
+    bool sceneLoads;
+    bool screenshotsWork;
+    int code;
+    std::int64_t frames;
+};
+
+TEST_F(AppTest, ExitCodeSaysWhatWentWrong) {
+    const ExitCase cases[] = {
+        {"a clean run", "tap px 1 1\nscreenshot a", true, true, App::kExitOk, 2},
+        {"a script screenshot that cannot be written", "tap px 1 1\nscreenshot a", true, false,
+         App::kExitScreenshotFailed, 2},
+        {"a start scene that does not load", "wait 50 frames", false, true, App::kExitNoStartScene, 1},
+        {"a step naming an object that is not there", "tap object Nobody\nwait 2 frames", true, true,
+         App::kExitScriptStepFailed, 3},
+    };
+    for (const auto& c : cases) {
+        options.script = WriteScript(c.script);
+        sceneLoads = c.sceneLoads;
+        screenshotsWork = c.screenshotsWork;
+        log->Clear();
+        EXPECT_EQ(Start().Run(), c.code) << c.what;
+        EXPECT_EQ(frames(), c.frames) << c.what;
+        const bool saidWhy =
+            std::ranges::any_of(log->lines(), [](const auto& l) { return l.level == LogLevel::Error; });
+        EXPECT_EQ(saidWhy, c.code != App::kExitOk) << c.what;
+    }
+}
+
+// The environment of a machine without a display, for the life of the object.
+class NoDisplay {
+  public:
+    NoDisplay() {
+        for (auto& [name, value] : saved_) {
+            if (const char* v = std::getenv(name)) value = v;
+            unsetenv(name);
+        }
+    }
+    ~NoDisplay() {
+        for (const auto& [name, value] : saved_) {
+            if (value) setenv(name, value->c_str(), 1);
+        }
+    }
+    NoDisplay(const NoDisplay&) = delete;
+    NoDisplay& operator=(const NoDisplay&) = delete;
+
+  private:
+    std::pair<const char*, std::optional<std::string>> saved_[3] = {
+        {"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"SDL_VIDEODRIVER", {}}};
+};
+
+TEST_F(AppTest, WithoutADisplayAWindowRunSaysSoInOneLineAndStopsAfterTheFirstFrameUnlessToldOtherwise) {
+    NoDisplay noDisplay;
+    options.headless = false;
+    for (const int asked : {-1, 3}) {
+        options.frames = asked;
+        options.logFile = (folder / ("log" + std::to_string(asked) + ".txt")).string();
+        EXPECT_EQ(Start().Run(), App::kExitOk);
+        EXPECT_EQ(frames(), asked < 0 ? 1 : asked);
+        std::ifstream in(options.logFile);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        ASSERT_EQ(lines.size(), 1u) << "no sound line either: the run is headless";
+        EXPECT_THAT(lines[0], ::testing::HasSubstr("there is no display"));
+        EXPECT_THAT(lines[0], ::testing::HasSubstr("xvfb-run -a make run"));
+    }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "../ui/UiFixture.h"
 #include "platform/app/InputScriptPlayer.h"
+#include "platform/ui/UiButton.h"
 #include "support/TestWorld.h"
 
 namespace platform::testing {
@@ -120,6 +122,24 @@ TEST(InputScriptPlayerTest, ScreenshotsAreHandedOverAndQuitEndsTheScript) {
     EXPECT_TRUE(run.player->finished());
     run.t.Step(3);
     EXPECT_THAT(run.probe->seen, ElementsAre("1 down 1,1", "2 up 1,1")) << "nothing runs after quit";
+}
+
+// A screenshot pictures the frame of the step before it, even when a wait ends in that frame and a
+// pointer step follows: a button held down is shown in its pressed tint, whatever comes next.
+TEST(InputScriptPlayerTest, AScreenshotShowsTheFrameBeforeTheNextPointerStep) {
+    for (const char* next : {"release", "move px 0 0"}) {
+        ScriptRun run(std::string("press vp 0.5 0.5\nwait 3 frames\nscreenshot held\n") + next);
+        Canvas& canvas = MakeCanvas(run.t);
+        UiImage& image = MakeImage(run.t, "Button", canvas.transform(), {200, 100}, {}, Color::white());
+        image.sceneObject().AddComponent<UiButton>().pressedColor = Color::red();
+        std::vector<Color32> shots;
+        for (int frame = 0; frame < 10 && !run.player->finished(); ++frame) {
+            run.t.Step();
+            for (std::size_t i = run.player->TakeScreenshotRequests().size(); i > 0; --i)
+                shots.push_back(PixelAtScreen(run.t->GetService<RenderService>().CaptureFrame(), Centre()));
+        }
+        EXPECT_THAT(shots, ElementsAre(kRed)) << next;
+    }
 }
 
 }  // namespace

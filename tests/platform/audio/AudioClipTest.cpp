@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -5,6 +6,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/storage/Resources.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 #include "support/WavFile.h"
 
@@ -36,7 +38,12 @@ TEST_P(ClipLengthTest, LengthComesFromTheSamplesAndTheRate) {
 INSTANTIATE_TEST_SUITE_P(Formats, ClipLengthTest,
                          ::testing::Values(WavCase{8000, 6400, 1, 16, 0.8f},
                                            WavCase{22050, 11025, 2, 16, 0.5f},
-                                           WavCase{44100, 441, 1, 8, 0.01f}, WavCase{48000, 0, 1, 16, 0.0f}));
+                                           WavCase{44100, 441, 1, 8, 0.01f}, WavCase{48000, 0, 1, 16, 0.0f}),
+                         [](const auto& p) {
+                             return CaseName(p.index,
+                                             fmt::format("{} Hz {} channels {} bits {} frames", p.param.rate,
+                                                         p.param.channels, p.param.bits, p.param.frames));
+                         });
 
 // A world whose resource folder is a fresh folder of the test's own.
 class ClipResourceTest : public ::testing::Test {

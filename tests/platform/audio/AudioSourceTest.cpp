@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 #include "support/WavFile.h"
 
@@ -64,7 +66,11 @@ TEST_P(SilentTimingTest, SoundPlaysUntilTheFrameInWhichItsLengthOfGameTimeHasPas
 
 INSTANTIATE_TEST_SUITE_P(FramesAndLengths, SilentTimingTest,
                          ::testing::Values(TimingCase{0.1f, 0.8f}, TimingCase{0.15f, 0.8f},
-                                           TimingCase{1.0f / 60.0f, 0.5f}, TimingCase{0.25f, 0.3f}));
+                                           TimingCase{1.0f / 60.0f, 0.5f}, TimingCase{0.25f, 0.3f}),
+                         [](const auto& p) {
+                             return CaseName(p.index, fmt::format("frames of {:g}s, a clip of {:g}s",
+                                                                  p.param.frameSeconds, p.param.clipSeconds));
+                         });
 
 // Plays one track after another, as background music does, noting the frames tracks start in.
 class Jukebox : public ComponentClass<Jukebox, Behaviour> {

@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
 #include "support/Expect.h"
 #include "support/TestWorld.h"
 
@@ -34,7 +36,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ConversionCase{{0, 0, -10}, {400, 300, 10}, {0, 0, 0}, {0.5f, 0.5f, 10}},
                       ConversionCase{{0, 0, -10}, {0, 0, 10}, {-20.0f / 3.0f, -5, 0}, {0, 0, 10}},
                       ConversionCase{{0, 0, -10}, {800, 600, 0}, {20.0f / 3.0f, 5, -10}, {1, 1, 0}},
-                      ConversionCase{{2, 3, -10}, {460, 360, 10}, {3, 4, 0}, {0.575f, 0.6f, 10}}));
+                      ConversionCase{{2, 3, -10}, {460, 360, 10}, {3, 4, 0}, {0.575f, 0.6f, 10}}),
+    [](const auto& p) {
+        const Vector3 c = p.param.camera;
+        const Vector3 s = p.param.screen;
+        return CaseName(p.index,
+                        fmt::format("camera at {:g} {:g}, screen point {:g} {:g}", c.x, c.y, s.x, s.y));
+    });
 
 TEST(CameraTest, MainCameraIsTheEnabledOneTaggedMain) {
     TestWorld t;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 namespace platform::testing {
@@ -26,7 +27,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RenderCase{"<color=red>HIT </color>Hat", true, "\x1b[31mHIT \x1b[0mHat"},
                       RenderCase{"<color=#ff8800>x</color>", true, "\x1b[1mx\x1b[0m"},
                       RenderCase{"ЗВУК НЕ НАЙДЕН btn_9", true, "ЗВУК НЕ НАЙДЕН btn_9"},
-                      RenderCase{"a <color=red unterminated", false, "a <color=red unterminated"}));
+                      RenderCase{"a <color=red unterminated", false, "a <color=red unterminated"}),
+    [](const auto& p) {
+        return CaseName(p.index, p.param.text + (p.param.colour ? " in colour" : " plain"));
+    });
 
 TEST(LogTest, LinesKeepTheirExactTextLevelAndSource) {
     TestWorld t;

@@ -1,8 +1,10 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 namespace platform::testing {
@@ -79,7 +81,11 @@ TEST_P(RoutineWaitTest, ResumesInTheFirstFrameWhoseGameTimeHasPassedTheWait) {
 INSTANTIATE_TEST_SUITE_P(Waits, RoutineWaitTest,
                          ::testing::Values(WaitCase{0.1f, 0.5f, 0.5}, WaitCase{0.15f, 0.5f, 0.6},
                                            WaitCase{0.1f, 0.0f, 0.1},  // even no wait resumes next frame
-                                           WaitCase{0.25f, 0.3f, 0.5}));
+                                           WaitCase{0.25f, 0.3f, 0.5}),
+                         [](const auto& p) {
+                             return CaseName(p.index, fmt::format("frames of {:g}s, a wait of {:g}s",
+                                                                  p.param.frameSeconds, p.param.wait));
+                         });
 
 TEST_F(RoutineTest, NestedRoutineRunsAsOneStepOfTheOuter) {
     s.StartCoroutine(s.Outer());

@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
 #include "support/Expect.h"
 #include "support/TestWorld.h"
 
@@ -85,7 +87,11 @@ TEST_P(EulerTest, AnglesSurviveARoundTripThroughTheRotation) {
 INSTANTIATE_TEST_SUITE_P(Angles, EulerTest,
                          ::testing::Values(EulerCase{{0, 0, 0}}, EulerCase{{0, 0, 90}},
                                            EulerCase{{0, 0, 270}}, EulerCase{{30, 45, 60}},
-                                           EulerCase{{10, 200, 350}}, EulerCase{{0, 180, 0}}));
+                                           EulerCase{{10, 200, 350}}, EulerCase{{0, 180, 0}}),
+                         [](const auto& p) {
+                             const Vector3 d = p.param.degrees;
+                             return CaseName(p.index, fmt::format("x {:g} y {:g} z {:g}", d.x, d.y, d.z));
+                         });
 
 TEST(QuaternionTest, TurnsAboutZAsA2DRotation) {
     ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3{1, 0, 0}, {0, 1, 0});

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/device/DeviceLanguage.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 namespace platform::testing {
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"iw_IL", "Hebrew"}, LocaleCase{"fil_PH", "Filipino"},
                       LocaleCase{"C", "English"}, LocaleCase{"C.UTF-8", "English"},
                       LocaleCase{"POSIX", "English"}, LocaleCase{"", "English"}, LocaleCase{"xx_XX", nullptr},
-                      LocaleCase{"Russian", nullptr}));
+                      LocaleCase{"Russian", nullptr}),
+    NamedBy(&LocaleCase::locale));
 
 using Env = std::map<std::string, std::string>;
 
@@ -88,7 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{{}, "", "English", 0}, ChoiceCase{kAll, "Spanish", "Spanish", 0},
                       ChoiceCase{kAll, "french", "French", 0},
                       ChoiceCase{kAll, "pt_PT.UTF-8", "Portuguese", 0}, ChoiceCase{kAll, "en", "English", 0},
-                      ChoiceCase{kAll, "Klingon", "English", 1}));
+                      ChoiceCase{kAll, "Klingon", "English", 1}),
+    [](const auto& p) {
+        std::string env = std::string("lang ") + p.param.chosen;
+        for (const auto& variable : p.param.env)
+            env += " " + variable.first + " " + variable.second;
+        return CaseName(p.index, env);
+    });
 
 TEST(DeviceLanguageTest, DesktopLanguageWithoutANameIsGivenByItsCodeAsAndroidDoes) {
     TestWorld t;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/BoxCollider2D.h"
+#include "support/CaseName.h"
 #include "support/Expect.h"
 #include "support/TestWorld.h"
 
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         BoundsCase{"offset and scaled", {3, 4, 0}, 0, {2, 1, 1}, {2, 1}, {1, -1}, {5, 3, 0}, {2, 0.5f, 0}},
         BoundsCase{"quarter turn", {0, 0, 0}, 90, {1, 1, 1}, {2, 1}, {0, 0}, {0, 0, 0}, {0.5f, 1, 0}},
         BoundsCase{"eighth turn", {0, 0, 0}, 45, {1, 1, 1}, {2, 2}, {0, 0}, {0, 0, 0}, {1.4142f, 1.4142f, 0}},
-        BoundsCase{"at a depth", {1, 1, 2}, 0, {1, 1, 1}, {1, 1}, {0, 0}, {1, 1, 2}, {0.5f, 0.5f, 0}}));
+        BoundsCase{"at a depth", {1, 1, 2}, 0, {1, 1, 1}, {1, 1}, {0, 0}, {1, 1, 2}, {0.5f, 0.5f, 0}}),
+    NamedBy(&BoundsCase::label));
 
 TEST(BoxCollider2DTest, ContainsOnlyWhatIsInsideTheTurnedBoxNotItsBounds) {
     TestWorld t;

@@ -8,6 +8,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 namespace platform::testing {
@@ -84,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Grounds, GroundContactTest,
                                                           g.AddComponent<BoxCollider2D>().SetSize({10, 1});
                                                       }},
                                            // A notch under the ball: it rests on two pieces of one collider.
-                                           GroundCase{"notched polygon", [](SceneObject& g) {
+                                           GroundCase{"notched polygon",
+                                                      [](SceneObject& g) {
                                                           g.AddComponent<PolygonCollider2D>().SetPoints(
                                                               {{-5, -0.5f},
                                                                {5, -0.5f},
@@ -93,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Grounds, GroundContactTest,
                                                                {0, 0.3f},
                                                                {-0.2f, 0.5f},
                                                                {-5, 0.5f}});
-                                                      }}));
+                                                      }}),
+                         NamedBy(&GroundCase::label));
 
 TEST_F(Physics2DContactTest, TriggersReportOverlapsAndStopNothing) {
     SceneObject& zone = t.Create("Zone");
@@ -172,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReactionCase{"deactivate itself",
                      [](World&, ContactLog& self, const Contact2D&) { self.sceneObject().SetActive(false); },
                      {"Enter Ground"},
-                     {"Enter Ball", "Exit Ball"}}));
+                     {"Enter Ball", "Exit Ball"}}),
+    NamedBy(&ReactionCase::label));
 
 }  // namespace
 }  // namespace platform::testing

@@ -7,6 +7,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PolygonCollider2D.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 namespace platform::testing {
@@ -119,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     o.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {2, 0}, {0, 2}});
                                 },
                                 {{-0.5f, 0.5f}},
-                                {{0.5f, 0.5f}}}));
+                                {{0.5f, 0.5f}}}),
+    NamedBy(&ShapeCase::label));
 
 class Physics2DTest : public ::testing::Test {
   protected:

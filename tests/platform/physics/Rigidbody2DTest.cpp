@@ -4,6 +4,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 namespace platform::testing {
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MotionCase{"falling", RigidbodyType2D::Dynamic, 1, {0, 0}, {0, -4.99f}},
                       MotionCase{"weightless", RigidbodyType2D::Dynamic, 0, {1, 2}, {1, 2}},
                       MotionCase{"kinematic", RigidbodyType2D::Kinematic, 1, {3, 0}, {3, 0}},
-                      MotionCase{"static", RigidbodyType2D::Static, 1, {3, 0}, {0, 0}}));
+                      MotionCase{"static", RigidbodyType2D::Static, 1, {3, 0}, {0, 0}}),
+    NamedBy(&MotionCase::label));
 
 TEST(Rigidbody2DTest, MovingTheTransformByHandPlacesTheBodyThere) {
     TestWorld t(0.1f);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "support/CaseName.h"
 
 namespace platform::testing {
 namespace {
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"enabled later wins on a tie", "Default", 0, 0, "Default", 0, 0, true, kRed},
         OverlapCase{"enabled later wins, other way", "Default", 0, 0, "Default", 0, 0, false, kGreen},
         OverlapCase{"UI layer above Default", "Default", 1000, 0, "UI", 0, 0, false, kGreen}),
-    [](const ::testing::TestParamInfo<OverlapCase>& p) { return "Case" + std::to_string(p.index); });
+    NamedBy(&OverlapCase::name));
 
 TEST(DrawOrderTest, OrderChangesTakeEffectNextFrame) {
     TestWorld t;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "RenderFixture.h"
+#include "support/CaseName.h"
 
 namespace platform::testing {
 namespace {
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         LargeSpriteCase{"a background wider than the screen, in its own texture", 2048, 1024, 0, false, true},
         LargeSpriteCase{"the same turned a quarter", 2048, 1024, 90, false, false},
         LargeSpriteCase{"a picture in the far half of an atlas page", 1000, 1000, 0, true, false}),
-    [](const ::testing::TestParamInfo<LargeSpriteCase>& p) { return "Case" + std::to_string(p.index); });
+    NamedBy(&LargeSpriteCase::name));
 
 }  // namespace
 }  // namespace platform::testing

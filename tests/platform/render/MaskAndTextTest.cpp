@@ -3,6 +3,7 @@
 #include "RenderFixture.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/TextMesh.h"
+#include "support/CaseName.h"
 
 namespace platform::testing {
 namespace {
@@ -32,7 +33,8 @@ TEST_P(MaskTest, MaskClipsOnlySpritesThatInteractWithIt) {
 INSTANTIATE_TEST_SUITE_P(Interactions, MaskTest,
                          ::testing::Values(MaskCase{SpriteMaskInteraction::None, true, true},
                                            MaskCase{SpriteMaskInteraction::VisibleInsideMask, true, false},
-                                           MaskCase{SpriteMaskInteraction::VisibleOutsideMask, false, true}));
+                                           MaskCase{SpriteMaskInteraction::VisibleOutsideMask, false, true}),
+                         [](const auto& p) { return CaseName(p.index, EnumName(p.param.interaction)); });
 
 TEST(MaskTest, MasksMoveTurnAndOverlapWithoutDoubleDrawing) {
     TestWorld t;

@@ -4,6 +4,7 @@
 
 #include "RenderFixture.h"
 #include "platform/render/SpriteImporter.h"
+#include "support/CaseName.h"
 
 namespace platform::testing {
 namespace {
@@ -46,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingsCase{R"({"pivot": [0, 1]})", 100, {0, 1}, false},
                       SettingsCase{R"({"pixelsPerUnit": -3})", 100, {0.5f, 0.5f}, true},
                       SettingsCase{R"({"pivot": "middle"})", 100, {0.5f, 0.5f}, true},
-                      SettingsCase{"{not json", 100, {0.5f, 0.5f}, true}));
+                      SettingsCase{"{not json", 100, {0.5f, 0.5f}, true}),
+    [](const auto& p) {
+        return CaseName(p.index, p.param.sidecar != nullptr ? p.param.sidecar : "no settings file");
+    });
 
 TEST(SpriteFilesTest, UnreadableImagesGiveAnErrorLineAndNoSprite) {
     TestWorld t;

@@ -33,6 +33,7 @@ struct WindowFixture {
         s.headless = headless;
         s.windowWidth = width;
         s.windowHeight = height;
+        s.fitWindowToDisplay = false;
         s.vsync = false;
         return s;
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestKit.h"
+#include "support/CaseName.h"
 
 namespace platform::testing {
 namespace {
@@ -114,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"template path out of the resource folder",
                   R"({"template": "../Scenes/Faulty", "name": "A"})",
                   {"leaves the resource folder"},
-                  nullptr}));
+                  nullptr}),
+    NamedBy(&FaultCase::what));
 
 TEST_F(SceneTest, AMalformedSceneFileLogsItsPlaceAndLeavesTheActiveSceneAlone) {
     Write("Scenes/Broken.json",

@@ -145,6 +145,8 @@ TEST_F(SceneManagerTest, StartupHooksRunOnceBeforeAndOnceAfterTheFirstScene) {
         // What a start-up service does: an object of its own that lives on.
         SceneObject& ads = t->CreateObject("Ads");
         ads.SetSurvivesSceneChanges(true);
+        // One that is not kept belongs to the first scene.
+        t->CreateObject("Debug").AddComponent<Probe>();
     });
     scenes().AddStartupHook(StartupMoment::AfterFirstScene, [&] {
         SceneObject* root = Find("MapRoot");
@@ -153,12 +155,16 @@ TEST_F(SceneManagerTest, StartupHooksRunOnceBeforeAndOnceAfterTheFirstScene) {
     });
     scenes().LoadFirstScene();
     t.Step();
+    EXPECT_NE(Find("Debug"), nullptr);
+    EXPECT_THAT(t.gameLines(), ElementsAre("Debug.Awake", "Debug.OnEnable", "Debug.Start", "Debug.Update"));
     scenes().LoadScene("Dressing");
     t.Step();
     scenes().AddStartupHook(StartupMoment::AfterFirstScene, [&] { journal.push_back("late, at once"); });
 
     EXPECT_THAT(journal, ElementsAre("before, in Main", "after, in Map (awake)", "late, at once"));
     EXPECT_NE(Find("Ads"), nullptr);
+    EXPECT_EQ(Find("Debug"), nullptr);
+    EXPECT_THAT(t.gameLines(), ::testing::Contains("Debug.OnDestroy"));
 }
 
 TEST_F(SceneManagerTest, ADamagedBuildListIsReportedAndLoadingByNameStillWorks) {

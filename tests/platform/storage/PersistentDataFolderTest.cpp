@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/storage/PersistentDataFolder.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 namespace platform::testing {
@@ -42,7 +43,13 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultCase{{{"XDG_DATA_HOME", ""}, {"HOME", "/home/kid"}}, "/home/kid/.local/share/dressup"},
         // A relative data home is not valid and is ignored.
         DefaultCase{{{"XDG_DATA_HOME", "data"}, {"HOME", "/home/kid"}}, "/home/kid/.local/share/dressup"},
-        DefaultCase{{{"HOME", "kid"}}, ""}, DefaultCase{{}, ""}));
+        DefaultCase{{{"HOME", "kid"}}, ""}, DefaultCase{{}, ""}),
+    [](const auto& p) {
+        std::string env;
+        for (const auto& variable : p.param.env)
+            env += variable.first + " " + (variable.second.empty() ? "empty" : variable.second) + " ";
+        return CaseName(p.index, env);
+    });
 
 TEST(PersistentDataFolderTest, ChosenFolderIsCreatedWhenMissing) {
     TestWorld t;

@@ -7,6 +7,7 @@
 
 #include "platform/app/Modules.h"
 #include "platform/storage/PreferenceStore.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 namespace platform::testing {
@@ -156,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(Contents, DamagedPreferenceFileTest,
                                            "{\"coins\": {\"money\": 12}}", "{\"int\": {\"money\": \"lots\"}}",
                                            "{\"int\": {\"money\": 1.5}}",
                                            "{\"int\": {\"money\": 99999999999}}",
-                                           "{\"int\": {\"money\": 1}, \"string\": {\"money\": \"1\"}}"));
+                                           "{\"int\": {\"money\": 1}, \"string\": {\"money\": \"1\"}}"),
+                         [](const auto& p) { return CaseName(p.index, p.param); });
 
 TEST_F(PreferenceStoreTest, AnotherDamagedFileNeverReplacesTheOneKeptBefore) {
     std::filesystem::create_directories(dir);

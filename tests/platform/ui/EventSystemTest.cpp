@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiButton.h"
+#include "support/CaseName.h"
 
 namespace platform::testing {
 namespace {
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClickTest,
                          ::testing::Values(ClickCase{"press and release on it", {0, 0}, {5, 5}, 1},
                                            ClickCase{"released outside", {0, 0}, {150, 0}, 0},
                                            ClickCase{"pressed outside", {150, 0}, {0, 0}, 0},
-                                           ClickCase{"dragged off and back", {-90, 0}, {90, 0}, 1}));
+                                           ClickCase{"dragged off and back", {-90, 0}, {90, 0}, 1}),
+                         NamedBy(&ClickCase::name));
 
 TEST(EventSystemTest, PressTintsTheButtonAndTheUiTakesThePress) {
     ButtonFixture f;

@@ -10,7 +10,6 @@
 #include "creative/ButtonDrawOK.h"
 #include "creative/ButtonShowBackgrounds.h"
 #include "creative/DrawController.h"
-#include "economy/ChargeableUI.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Transform.h"
@@ -21,9 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
-#include "platform/ui/UiText.h"
 #include "ui/CameraController.h"
-#include "ui/PanelAlign.h"
 #include "ui/PanelType.h"
 
 namespace scenes::part {
@@ -35,51 +32,8 @@ using platform::Vector2;
 
 namespace {
 
-constexpr const char* kPanelLayer = "UI";
-
 std::string PanelName(game::PanelType type) {
     return std::string(platform::EnumName(type));
-}
-
-// A sliding panel under the panel holder with a world canvas that takes presses; its canvas root.
-Transform& SlidingPanel(Draft& d, const std::string& name, const std::string& values) {
-    const Layout& l = d.layout();
-    SceneObject& o = d.Object(name, &d.Kept("panels").transform());
-    auto& panel = o.AddComponent<game::PanelAlign>();
-    panel.curDecType = game::DecType::NONE;  // it holds no items
-    panel.currentPanelType = *platform::EnumFromName<game::PanelAlign::PanelType>(l.Text(values + "/edge"));
-    panel.currentPanelState = game::PanelAlign::PanelState::hide;
-    panel.deltaStepShow = l.Number(values + "/deltaStepShow");
-    panel.deltaStepHide = l.Number(values + "/deltaStepHide");
-    panel.deltaStepOtherAxis = l.Number(values + "/deltaStepOtherAxis");
-    SceneObject& frame = d.Object("Frame", &o.transform());
-    d.AddWorldCanvas(frame, l.Pair(values + "/size"), kPanelLayer, l.Whole(values + "/order"), true);
-    d.Image(d.Filling("Back", frame.transform()), l.Text("sprites/panelFrame"), l.Colour(values + "/color"));
-    return frame.transform();
-}
-
-// A price tag on a canvas button: a coin plate with the price, shown until the button is bought.
-void PriceTag(Draft& d, RectTransform& button, int price) {
-    const Layout& l = d.layout();
-    auto& tag = button.sceneObject().AddComponent<game::ChargeableUI>();
-    tag.price = price;
-    tag.isPurchasedByDefault = price == 0;
-    RectTransform& badge = d.Element(game::Chargeable::kCoinBadgeName, button.transform(),
-                                     l.Pair("creative/badge/size"), l.Pair("creative/badge/at"));
-    d.Image(badge, l.Text("sprites/coinBadge"), l.Colour("creative/badge/color")).raycastTarget = false;
-    d.Text(d.Filling(game::Chargeable::kPriceTextName, badge.transform()), std::to_string(price),
-           l.Whole("creative/badge/fontSize"), l.Colour("creative/badge/textColor"));
-}
-
-// A round button with a symbol on it.
-RectTransform& SymbolButton(Draft& d, const std::string& name, Transform& parent, const std::string& values,
-                            Vector2 at) {
-    const Layout& l = d.layout();
-    RectTransform& element = d.Element(name, parent, l.Pair("creative/button/size"), at);
-    d.Button(element, l.Text("sprites/panelFrame"), l.Colour(values + "/color"));
-    d.Text(d.Filling("Symbol", element.transform()), l.Text(values + "/symbol"),
-           l.Whole("creative/button/fontSize"), l.Colour("creative/button/textColor"));
-    return element;
 }
 
 // The animation that raises the chosen pencil: its "Visual" slides out while "show" is true.
@@ -95,8 +49,10 @@ void PencilAnimator(Draft& d, SceneObject& pencil) {
     anim.defaultState = "Idle";
 }
 
-// The screen-fixed corner canvas that holds the buttons opening the tools.
-Transform& ToolsCanvas(Draft& d) {
+// The screen-fixed canvas that holds the buttons opening the tools, made by the first tool part
+// that needs it.
+Transform& Tools(Draft& d) {
+    if (SceneObject* made = d.scene().FindObject("ToolsCanvas", true)) return made->transform();
     const Layout& l = d.layout();
     SceneObject& o = d.Object("ToolsCanvas");
     o.AddComponent<RectTransform>();
@@ -112,17 +68,14 @@ Transform& ToolsCanvas(Draft& d) {
     return o.transform();
 }
 
-Transform& Tools(Draft& d) {
-    return d.Kept("tools").transform();
-}
-
-// A tool button in the lower left corner, the `slot`-th from the left.
-RectTransform& ToolButton(Draft& d, const std::string& name, const std::string& values, int slot) {
+// A tool button in the column beside the left panel near the bottom, the `slot`-th from the top.
+RectTransform& ToolButton(Draft& d, const std::string& name, const std::string& sprite, int slot) {
     const Layout& l = d.layout();
-    const float pitch = l.Number("creative/tools/pitch");
-    RectTransform& button = SymbolButton(d, name, Tools(d), values, {});
+    RectTransform& button = d.Element(name, Tools(d), l.Pair("creative/tools/size"));
+    d.Button(button, sprite, platform::Color::white());
     button.anchorMin = button.anchorMax = {0, 0};
-    button.anchoredPosition = l.Pair("creative/tools/first") + Vector2{pitch * static_cast<float>(slot), 0};
+    button.anchoredPosition = l.Pair("creative/tools/first") +
+                              Vector2{0, -l.Number("creative/tools/pitch") * static_cast<float>(slot)};
     return button;
 }
 
@@ -139,13 +92,14 @@ void Backgrounds(Draft& d) {
     const BackgroundRow& start = d.tables().Background(d.row().name, who.background);
     SceneObject& root = d.Object("Backgrounds");
     auto& controller = root.AddComponent<game::BackgroundController>();
-    Transform& panel =
-        SlidingPanel(d, PanelName(game::PanelType::UIBackrounds), "creative/backgrounds/panel");
+    RectTransform& panel =
+        ControlPanel(d, PanelName(game::PanelType::UIBackrounds), "creative/backgrounds/panel");
     const float pitch = l.Number("creative/backgrounds/thumbPitch");
     std::vector<const BackgroundRow*> rows;
     for (const BackgroundRow& row : d.tables().backgrounds) {
         if (row.scene == d.row().name) rows.push_back(&row);
     }
+    const auto& prices = l.At("creative/backgrounds/prices");
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const BackgroundRow& row = *rows[i];
         const std::string number = " (" + std::to_string(i + 1) + ")";
@@ -160,16 +114,16 @@ void Backgrounds(Draft& d) {
         item.maxSpeed = l.Number("creative/backgrounds/maxSpeed");
         if (&row == &start) controller.curBackgroundItem = &item;
 
+        // The button shows the background itself, small.
         const float x = (static_cast<float>(i) - static_cast<float>(rows.size() - 1) / 2.0f) * pitch;
         RectTransform& button =
-            d.Element("BG" + number, panel, l.Pair("creative/backgrounds/thumbSize"), {x, 0});
+            d.Element("BG" + number, panel.transform(), l.Pair("creative/backgrounds/thumbSize"), {x, 0});
         d.Button(button, row.sprite, platform::Color::white());
         button.sceneObject().AddComponent<game::ButtonBackground>();
-        const auto price = l.At("creative/backgrounds/prices").find(row.name);
-        PriceTag(d, button, price != l.At("creative/backgrounds/prices").end() ? price->get<int>() : 0);
+        const auto price = prices.find(row.name);
+        PriceTag(d, button, price != prices.end() ? price->get<int>() : 0);
     }
-    if (!d.scene().FindObject("ToolsCanvas", true)) ToolsCanvas(d);
-    ToolButton(d, "ButtonShowBackgrounds", "creative/backgrounds/button", 1)
+    ToolButton(d, "ButtonShowBackgrounds", l.Text("creative/backgrounds/buttonSprite"), 1)
         .sceneObject()
         .AddComponent<game::ButtonShowBackgrounds>();
 }
@@ -177,33 +131,34 @@ void Backgrounds(Draft& d) {
 void Palette(Draft& d) {
     const Layout& l = d.layout();
     d.Object("DrawController").AddComponent<game::DrawController>();
-    Transform& panel = SlidingPanel(d, PanelName(game::PanelType::Colors), "creative/palette/panel");
-    const auto& colours = l.At("creative/palette/pencils");
-    const float pitch = l.Number("creative/palette/pencilPitch");
+    RectTransform& panel = ControlPanel(d, PanelName(game::PanelType::Colors), "creative/palette/panel");
+    const auto& pencils = l.At("creative/palette/pencils");
     const Vector2 size = l.Pair("creative/palette/pencilSize");
-    const float top = pitch * static_cast<float>(colours.size()) / 2.0f;
-    for (std::size_t i = 0; i < colours.size(); ++i) {
+    for (std::size_t i = 0; i < pencils.size(); ++i) {
+        // Each pencil: a white layer tinted with its colour (the child named "...Drawable") under
+        // the wood, ink and shading of the blank one, both lifted together by the animation.
         const std::string name = "Pencil (" + std::to_string(i + 1) + ")";
-        RectTransform& pencil = d.Element(name, panel, size, {0, top - pitch * static_cast<float>(i)});
+        RectTransform& pencil = d.Element(name, panel.transform(), size,
+                                          GridPlace(l, "creative/palette/grid", static_cast<int>(i)));
         d.Button(pencil, "", platform::Color::clear());
         RectTransform& visual = d.Filling("Visual", pencil.transform());
-        d.Image(d.Filling("PencilDrawable", visual.transform()), l.Text("sprites/panelFrame"),
+        d.Image(d.Filling("PencilDrawable", visual.transform()), l.Text("creative/palette/drawableSprite"),
+                platform::Color::white())
+            .raycastTarget = false;
+        d.Image(d.Filling("PencilBlank", visual.transform()), l.Text("creative/palette/blankSprite"),
                 platform::Color::white())
             .raycastTarget = false;
         auto& button = pencil.sceneObject().AddComponent<game::ButtonColor>();
-        button.color = Layout(nlohmann::json{{"c", colours[i]}}).Colour("c");
+        button.color = Layout(nlohmann::json{{"c", pencils[i].at("color")}}).Colour("c");
         PencilAnimator(d, pencil.sceneObject());
     }
-    const Vector2 below{0, -top - pitch * 0.5f};
-    const float apart = l.Number("creative/palette/okCancelApart");
-    SymbolButton(d, "ButtonDrawOK", panel, "creative/palette/ok", below + Vector2{-apart, 0})
+    d.PlacedButton("ButtonDrawOK", panel.transform(), "creative/palette/ok")
         .sceneObject()
         .AddComponent<game::ButtonDrawOK>();
-    SymbolButton(d, "ButtonDrawCancel", panel, "creative/palette/cancel", below + Vector2{apart, 0})
+    d.PlacedButton("ButtonDrawCancel", panel.transform(), "creative/palette/cancel")
         .sceneObject()
         .AddComponent<game::ButtonDrawCancel>();
-    if (!d.scene().FindObject("ToolsCanvas", true)) ToolsCanvas(d);
-    RectTransform& draw = ToolButton(d, "ButtonDraw", "creative/palette/button", 0);
+    RectTransform& draw = ToolButton(d, "ButtonDraw", l.Text("creative/palette/buttonSprite"), 0);
     draw.sceneObject().AddComponent<game::ButtonDraw>();
     PriceTag(d, draw, l.Whole("creative/palette/drawPrice"));
 }

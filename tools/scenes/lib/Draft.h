@@ -12,7 +12,9 @@
 #include "platform/render/TextAlignment.h"
 
 namespace platform {
+class Animator;
 class Camera;
+class Component;
 class Canvas;
 class RectTransform;
 class Sprite;
@@ -36,7 +38,8 @@ class Draft {
 
     platform::World& world() const { return world_; }
     const SceneTables& tables() const { return tables_; }
-    const Layout& layout() const { return tables_.layout; }
+    // The shared layout, with the values the scene's character changes.
+    const Layout& layout() const { return layout_; }
     const SceneRow& row() const { return row_; }
     platform::Scene& scene() const { return *scene_; }
     SceneFiles& files() const { return files_; }
@@ -68,6 +71,23 @@ class Draft {
     platform::UiButton& Button(platform::RectTransform& element, const std::string& sprite,
                                platform::Color color);
 
+    // Elements laid out by a layout entry: "at" and "size" (canvas units), "fontSize" for texts;
+    // a button's "sprite" and "color" (white when not given), and its "label" entry if it has one.
+    platform::RectTransform& Placed(const std::string& name, platform::Transform& parent,
+                                    const std::string& entry);
+    platform::UiText& PlacedText(const std::string& name, platform::Transform& parent,
+                                 const std::string& entry, const std::string& text);
+    platform::RectTransform& PlacedButton(const std::string& name, platform::Transform& parent,
+                                          const std::string& entry);
+    // An animator with the fields of a `layout.json` animation.
+    platform::Animator& Animate(platform::SceneObject& object, const std::string& animation);
+
+    // Sets a component's declared fields from a table, by name, in the form scene files use (an
+    // animator's states and transitions, say); a field the class does not declare, or a value that
+    // does not fit, is a fault of the table.
+    void SetFields(platform::Component& component, const nlohmann::json& values,
+                   const std::string& where) const;
+
     // Objects that parts made for later parts: the main camera, the character, the panel holder.
     void Keep(const std::string& role, platform::SceneObject& object) { kept_[role] = &object; }
     platform::SceneObject& Kept(const std::string& role) const;
@@ -81,6 +101,7 @@ class Draft {
     const SceneRow& row_;
     SceneFiles& files_;
     std::unique_ptr<platform::Scene> scene_;
+    Layout layout_;
     std::map<std::string, platform::SceneObject*> kept_;
 };
 
