@@ -23,6 +23,9 @@ const std::map<std::string, Part>& Parts() {
         {"parentalGate", part::ParentalGate},
         {"parentsCorner", part::ParentsCorner},
         {"parentsButton", part::ParentsButton},
+        {"cameraDrift", part::CameraDrift},
+        {"backgrounds", part::Backgrounds},
+        {"palette", part::Palette},
     };
     return parts;
 }
