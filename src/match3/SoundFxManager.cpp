@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio_text/AudioController.h"
 #include "platform/core/World.h"
 
 namespace game {
@@ -16,13 +17,21 @@ void SoundFxManager::PlayFallingTick() {
     if (count == 0) return;
     if (platform::AudioSource* s =
             objectFall[static_cast<std::size_t>(world().random().Range(0, count))].Get())
-        s->Play();
+        PlayAtSoundVolume(*s);
+}
+
+void SoundFxManager::PlayAtSoundVolume(platform::AudioSource& source) {
+    auto known = std::find_if(_sceneVolumes.begin(), _sceneVolumes.end(),
+                              [&](const auto& entry) { return entry.first.Get() == &source; });
+    if (known == _sceneVolumes.end()) known = _sceneVolumes.insert(known, {Source(&source), source.volume()});
+    source.SetVolume(known->second * AudioController::GroupVolume(StreamGroup::FX));
+    source.Play();
 }
 
 void SoundFxManager::Play(Source SoundFxManager::*source) {
     SoundFxManager* self = instance.Get();
     if (self == nullptr) return;
-    if (platform::AudioSource* s = (self->*source).Get()) s->Play();
+    if (platform::AudioSource* s = (self->*source).Get()) self->PlayAtSoundVolume(*s);
 }
 
 bool SoundFxManager::IsPlaying(Source SoundFxManager::*source) {

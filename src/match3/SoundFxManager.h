@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
@@ -47,6 +48,11 @@ class SoundFxManager : public platform::ComponentClass<SoundFxManager, platform:
 
   private:
     void PlayFallingTick();
+    // Plays a source at its scene volume scaled by the sound volume setting.
+    void PlayAtSoundVolume(platform::AudioSource& source);
+
+    // The scene volume of each source, taken before the first play.
+    std::vector<std::pair<Source, float>> _sceneVolumes;
 };
 
 }  // namespace game

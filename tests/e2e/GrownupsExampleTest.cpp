@@ -7,8 +7,8 @@
 #include "parents/ParentalGate.h"
 #include "platform/sdk/AdsSdk.h"
 #include "platform/sdk/Advertising.h"
-#include "platform/sdk/DesktopAds.h"
 #include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/DesktopAds.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/UiText.h"
 
@@ -41,12 +41,15 @@ TEST(GrownupsExampleTest, AGrownUpPassesTheGateAndTheSettingsHoldInTheNextScene)
     EXPECT_FLOAT_EQ(ParentSettings::MusicVolume(), 0.5f);
     EXPECT_FLOAT_EQ(ParentSettings::SoundVolume(), 1.0f);
     EXPECT_EQ(prefs.GetString("languageManual"), "Spanish");
-    EXPECT_EQ(GameController::currentGameState, GameState::GameGoing) << "calm mode: over a minute, no level end";
+    EXPECT_EQ(GameController::currentGameState, GameState::GameGoing)
+        << "calm mode: over a minute, no level end";
     const auto events = ExampleRun::Lines(run.world().GetService<platform::AnalyticsSdk>().file());
     EXPECT_THAT(events, Not(Contains(HasSubstr("level_up"))));
     EXPECT_THAT(events, Not(Contains(HasSubstr("rewardVideo.Show")))) << "no video without the gate";
-    const auto* prompt = run.world().FindObject(ParentalGate::kTextName, true)->GetComponent<platform::UiText>();
-    EXPECT_EQ(prompt->text, "Mantén pulsada la mano 3 segundos") << "the scene after the reset speaks Spanish";
+    const auto* prompt =
+        run.world().FindObject(ParentalGate::kTextName, true)->GetComponent<platform::UiText>();
+    EXPECT_EQ(prompt->text, "Mantén pulsada la mano 3 segundos")
+        << "the scene after the reset speaks Spanish";
 
     const std::vector<e2e::Look> looks = {
         {"grownups_gate", 0.539f, 0.556f, [](Rgb c) { return c.b > c.r + 40; }, "the hand to hold"},
@@ -54,9 +57,12 @@ TEST(GrownupsExampleTest, AGrownUpPassesTheGateAndTheSettingsHoldInTheNextScene)
         {"grownups_keys", 0.539f, 0.556f, [](Rgb c) { return c.b < c.r + 40; }, "no hand beside the keys"},
         {"grownups_corner", 0.5f, 0.1f, [](Rgb c) { return c.r > 200 && c.b > 120 && c.g < 150; },
          "the corner's pink ribbon"},
-        {"grownups_settings", 0.547f, 0.546f, [](Rgb c) { return c.b > c.g + 60; }, "the music bar filled halfway"},
-        {"grownups_settings", 0.664f, 0.546f, [](Rgb c) { return c.g > 180; }, "the music bar empty beyond half"},
-        {"grownups_reset_asked", 0.395f, 0.583f, [](Rgb c) { return c.g > c.r + 40; }, "the yes of the question"},
+        {"grownups_settings", 0.547f, 0.546f, [](Rgb c) { return c.b > c.g + 60; },
+         "the music bar filled halfway"},
+        {"grownups_settings", 0.664f, 0.546f, [](Rgb c) { return c.g > 180; },
+         "the music bar empty beyond half"},
+        {"grownups_reset_asked", 0.395f, 0.583f, [](Rgb c) { return c.g > c.r + 40; },
+         "the yes of the question"},
         {"grownups_reset_asked_again", 0.273f, 0.458f, [](Rgb c) { return c.r > c.b + 60; },
          "the question's frame, asked again"},
         {"grownups_calm", 0.5f, 0.5f, [](Rgb c) { return c.r > 200; }, "the room, no level-completed window"},

@@ -6,9 +6,11 @@
 #include "audio_text/AudioController.h"
 #include "audio_text/TextTranslator.h"
 #include "flow/ProgressController.h"
+#include "match3/SoundFxManager.h"
 #include "parents/ParentSettings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/storage/Resources.h"
 #include "support/TestWorld.h"
 #include "support/WavFile.h"
 
@@ -56,6 +58,27 @@ TEST(ParentVolumesTest, VolumesScaleTheirGroupsLiveSoundsAtOnceAndTheSoundsThatF
     ParentSettings::SetMusicVolume(7.0f);
     EXPECT_FLOAT_EQ(ParentSettings::MusicVolume(), 1.0f) << "kept between silent and full";
     EXPECT_FLOAT_EQ(t->GetService<platform::PreferenceStore>().GetFloat("soundVolume"), 0.25f);
+}
+
+// The match-3 board plays its own audio sources; the sound volume scales them too, from their
+// scene volume each time, never from the last scaled one.
+TEST(ParentVolumesTest, TheBoardsSoundsFollowTheSoundVolumeFromTheirSceneVolume) {
+    platform::testing::TestWorld t{platform::testing::TestWorldOptions{0.1f, true}};
+    const auto clip = t.assetsDir() / "Resources/Sounds/NonLanguage/whop.wav";
+    platform::testing::WriteSilentWav(clip, 8000, 8000);
+    auto& source = t.Make<platform::AudioSource>("Whop");
+    source.SetClip(t->GetService<platform::Resources>().Load<platform::AudioClip>("Sounds/NonLanguage/whop"));
+    source.SetVolume(0.8f);
+    auto& board = t.Make<SoundFxManager>("SoundFx");
+    board.whopSound = &source;
+    ParentSettings::SetSoundVolume(0.5f);
+    SoundFxManager::Play(&SoundFxManager::whopSound);
+    EXPECT_FLOAT_EQ(source.volume(), 0.4f);
+    SoundFxManager::Play(&SoundFxManager::whopSound);
+    EXPECT_FLOAT_EQ(source.volume(), 0.4f);
+    ParentSettings::SetSoundVolume(1.0f);
+    SoundFxManager::Play(&SoundFxManager::whopSound);
+    EXPECT_FLOAT_EQ(source.volume(), 0.8f);
 }
 
 TEST_F(ParentSettingsTest, TheLanguageChangesWithTheNextSceneNotBefore) {
