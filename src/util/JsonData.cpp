@@ -43,14 +43,21 @@ class DataFileWriter final : public platform::FieldWriter {
     void WriteTemplatePart(const platform::Object*, Json& out) override { platform::fieldjson::SetNull(out); }
 };
 
-// The data-file side of reading fields; keeps the first value that does not fit, with its place.
+// The data-file side of reading fields. Keeps the first value that does not fit, with its place,
+// and the values of the right kind that their fields cannot hold, which are left out alone.
 class DataFileReader final : public platform::FieldReader {
   public:
     platform::FieldForm form() const override { return platform::FieldForm::DataFile; }
     void Error(std::string_view problem) override {
-        if (!problem_.empty()) return;
-        const std::string where = Where();
-        problem_ = where.empty() ? std::string(problem) : "\"" + where + "\": " + std::string(problem);
+        if (problem_.empty()) problem_ = Placed(problem);
+    }
+    explicit DataFileReader(bool whole) : whole_(whole) {}
+    void OutOfRange(std::string_view problem) override {
+        if (whole_) {
+            Error(problem);
+        } else {
+            refused_.push_back(Placed(problem));
+        }
     }
     platform::Object* ResolveRef(const Json&, const platform::ObjectKind&) override {
         Error("a data file cannot refer to scene objects");
@@ -66,9 +73,21 @@ class DataFileReader final : public platform::FieldReader {
         return nullptr;
     }
     const std::string& problem() const { return problem_; }
+    const std::vector<std::string>& refused() const { return refused_; }
+    // The first fault of either kind, or empty.
+    std::string firstFault() const {
+        return !problem_.empty() || refused_.empty() ? problem_ : refused_.front();
+    }
 
   private:
+    std::string Placed(std::string_view problem) const {
+        const std::string where = Where();
+        return where.empty() ? std::string(problem) : "\"" + where + "\": " + std::string(problem);
+    }
+
+    bool whole_;
     std::string problem_;
+    std::vector<std::string> refused_;
 };
 
 // A name beside the file that nothing uses yet: Hat.json.damaged, then Hat.json.damaged-2, ...
@@ -116,8 +135,22 @@ std::optional<std::vector<std::string>> ListFolder(const std::string& path, Entr
 }  // namespace
 
 std::string JsonData::WithFileNameRule(std::string path) {
-    if (path.find(kExtension) == std::string::npos) path += kExtension;
+    const std::size_t lastSeparator = path.rfind(kSeparator);
+    const std::size_t nameStart = lastSeparator == std::string::npos ? 0 : lastSeparator + 1;
+    if (path.find(kExtension, nameStart) == std::string::npos) path += kExtension;
     return path;
+}
+
+std::string JsonData::FileToRead(const std::string& path) {
+    std::string file = WithFileNameRule(path);
+    // The rule once looked at the whole path, so under a folder whose name holds ".json" files
+    // were saved without the extension; such a file is read until the record is saved again.
+    std::error_code ec;
+    if (path.find(kExtension) != std::string::npos && !fs::exists(file, ec) &&
+        fs::is_regular_file(path, ec)) {
+        return path;
+    }
+    return file;
 }
 
 std::string JsonData::Join(const std::string& folder, const std::string& fileName) {
@@ -126,7 +159,7 @@ std::string JsonData::Join(const std::string& folder, const std::string& fileNam
     return folder + kSeparator + fileName;
 }
 
-void JsonData::SaveRecord(const std::string& fullpath, const WriteFields& write) {
+void JsonData::SaveRecord(const std::string& fullpath, const WriteFields& write, const ReadFields& readBack) {
     const std::string file = WithFileNameRule(fullpath);
     if (!write) {
         Error("Trying to save null data!");
@@ -146,6 +179,15 @@ void JsonData::SaveRecord(const std::string& fullpath, const WriteFields& write)
     Json doc;
     DataFileWriter writer;
     write(doc, writer);
+    // A value that cannot be read back (a float that is not a finite number) would make the whole
+    // file damaged at the next load; the file keeps its content instead.
+    DataFileReader check(false);
+    readBack(doc, check);
+    if (const std::string fault = check.firstFault(); !fault.empty()) {
+        EngineError("cannot save " + file + ": it would not read back (" + fault +
+                    "); the file keeps what it held before");
+        return;
+    }
     const std::string text = doc.dump(kIndent, ' ', false, Json::error_handler_t::replace) + "\n";
     if (std::string error = platform::DurableFile::Replace(file, text); !error.empty()) {
         EngineError("cannot save " + file + " (" + error + "); the file keeps what it held before");
@@ -154,7 +196,7 @@ void JsonData::SaveRecord(const std::string& fullpath, const WriteFields& write)
     Info("<color=red>Saved! </color>" + file);
 }
 
-JsonData::LoadResult JsonData::ReadRecord(const std::string& file, bool reportMissing,
+JsonData::LoadResult JsonData::ReadRecord(const std::string& file, bool reportMissing, bool whole,
                                           const ReadFields& read) {
     std::error_code ec;
     const fs::file_status status = fs::status(file, ec);
@@ -183,20 +225,23 @@ JsonData::LoadResult JsonData::ReadRecord(const std::string& file, bool reportMi
         SetAside(file, "malformed JSON at byte " + std::to_string(e.byte));
         return LoadResult::Damaged;
     } catch (const Json::exception& e) {
-        // A number too large for any value ("1e999") is refused by the parser in its own way.
-        SetAside(file, std::string("unreadable JSON (") + e.what() + ")");
+        // Values the library cannot hold, such as numbers too large for a double.
+        SetAside(file, "malformed JSON (" + platform::fieldjson::LibraryMessage(e) + ")");
         return LoadResult::Damaged;
     }
     if (!doc.is_object()) {
         SetAside(file, "it holds " + platform::fieldjson::Describe(doc) + ", not a record");
         return LoadResult::Damaged;
     }
-    DataFileReader reader;
+    DataFileReader reader(whole);
     read(doc, reader);
     if (!reader.problem().empty()) {
         SetAside(file, reader.problem());
         return LoadResult::Damaged;
     }
+    for (const std::string& refused : reader.refused())
+        EngineError("the data file " + file + ": " + refused +
+                    "; the value is left out and the field keeps its default");
     return LoadResult::Loaded;
 }
 
