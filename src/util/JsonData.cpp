@@ -80,6 +80,7 @@ class DataFileReader final : public platform::FieldReader {
     }
 
   private:
+    // The problem after the place it was found, when there is one.
     std::string Placed(std::string_view problem) const {
         const std::string where = Where();
         return where.empty() ? std::string(problem) : "\"" + where + "\": " + std::string(problem);
