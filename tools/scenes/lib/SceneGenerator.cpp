@@ -1,5 +1,6 @@
 #include "SceneGenerator.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -7,6 +8,7 @@
 #include "Parts.h"
 #include "platform/app/Modules.h"
 #include "platform/core/Log.h"
+#include "platform/scene/BuildList.h"
 #include "platform/scene/SceneWriter.h"
 
 namespace scenes {
@@ -32,10 +34,16 @@ class ScratchFolder {
     std::filesystem::path path_;
 };
 
-std::string BuildList(const SceneTables& tables) {
-    nlohmann::json names = nlohmann::json::array();
+// The rows' scenes first, in table order, so that the map is build index 0; then the scenes that
+// other builders added to the current list (the match-3 scenes), in their order.
+std::string BuildList(const SceneTables& tables, const std::filesystem::path& assetsDir, platform::Log& log) {
+    std::vector<std::string> names;
     for (const SceneRow& row : tables.scenes)
         names.push_back(row.name);
+    const auto current = platform::BuildList::Read(assetsDir / "Scenes" / "BuildList.json", log).names();
+    for (const std::string& name : current) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
     return nlohmann::json{{"scenes", names}}.dump(2) + "\n";
 }
 
@@ -69,7 +77,7 @@ GeneratedScenes GenerateScenes(const SceneTables& tables, const std::filesystem:
     try {
         for (std::size_t i = 0; i < tables.scenes.size(); ++i)
             BuildScene(world, tables, tables.scenes[i], static_cast<int>(i), out.files);
-        out.files["Scenes/BuildList.json"] = BuildList(tables);
+        out.files["Scenes/BuildList.json"] = BuildList(tables, assetsDir, world.log());
     } catch (const DataError& e) {
         out.errors.push_back(e.what());
     }
