@@ -25,9 +25,14 @@
 #include "flow/ButtonTrash.h"
 #include "flow/DebugPrepareForScreenshots.h"
 #include "flow/GameController.h"
+#include "flow/MapButtonPlay.h"
+#include "flow/MapController.h"
+#include "flow/MapTextLevel.h"
+#include "flow/MapUIButtonBackgrounds.h"
 #include "flow/PanelLevelCompleted.h"
 #include "flow/ProgressController.h"
 #include "flow/Progressbar.h"
+#include "flow/SceneLoader.h"
 #include "flow/TextLevel.h"
 #include "input/MouseAllowedZoneItem.h"
 #include "input/MouseClickController.h"
@@ -72,6 +77,7 @@
 #include "ui/PanelUISizeParams.h"
 #include "ui/ScrollerPanelController.h"
 #include "wardrobe/Character.h"
+#include "wardrobe/CharacterPositionSaverInMenu.h"
 #include "wardrobe/DecorItem.h"
 #include "wardrobe/DecorItemLayer.h"
 #include "wardrobe/OtherDGCRemover.h"
@@ -85,6 +91,11 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<ButtonNextLevel>();
     registry.Register<ButtonTrash>();
     registry.Register<ButtonMenu>();
+    registry.Register<SceneLoader>();
+    registry.Register<MapController>();
+    registry.Register<MapButtonPlay>();
+    registry.Register<MapTextLevel>();
+    registry.Register<MapUIButtonBackgrounds>();
     registry.Register<DebugPrepareForScreenshots>();
     registry.Register<ProgressController>();
     registry.Register<Progressbar>();
@@ -115,6 +126,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<DecorItemLayer>();
     registry.Register<ParentPlace>();
     registry.Register<Character>();
+    registry.Register<CharacterPositionSaverInMenu>();
     registry.Register<OtherDGCRemover>();
     registry.Register<LayerElement>();
     registry.Register<LayerController>();
