@@ -34,19 +34,6 @@ class ScratchFolder {
     std::filesystem::path path_;
 };
 
-// The rows' scenes first, in table order, so that the map is build index 0; then the scenes that
-// other builders added to the current list (the match-3 scenes), in their order.
-std::string BuildList(const SceneTables& tables, const std::filesystem::path& assetsDir, platform::Log& log) {
-    std::vector<std::string> names;
-    for (const SceneRow& row : tables.scenes)
-        names.push_back(row.name);
-    const auto current = platform::BuildList::Read(assetsDir / "Scenes" / "BuildList.json", log).names();
-    for (const std::string& name : current) {
-        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-    }
-    return nlohmann::json{{"scenes", names}}.dump(2) + "\n";
-}
-
 void BuildScene(platform::World& world, const SceneTables& tables, const SceneRow& row, int buildIndex,
                 SceneFiles& files) {
     Draft draft(world, tables, row, buildIndex, files);
@@ -77,7 +64,9 @@ GeneratedScenes GenerateScenes(const SceneTables& tables, const std::filesystem:
     try {
         for (std::size_t i = 0; i < tables.scenes.size(); ++i)
             BuildScene(world, tables, tables.scenes[i], static_cast<int>(i), out.files);
-        out.files["Scenes/BuildList.json"] = BuildList(tables, assetsDir, world.log());
+        const auto current = platform::BuildList::Read(assetsDir / "Scenes/BuildList.json", world.log());
+        out.files["Scenes/BuildList.json"] =
+            nlohmann::json{{"scenes", MergedBuildList(tables, current.names())}}.dump(2) + "\n";
     } catch (const DataError& e) {
         out.errors.push_back(e.what());
     }
@@ -85,6 +74,19 @@ GeneratedScenes GenerateScenes(const SceneTables& tables, const std::filesystem:
         if (line.level == platform::LogLevel::Error) out.errors.push_back(line.text);
     }
     return out;
+}
+
+std::vector<std::string> MergedBuildList(const SceneTables& tables, const std::vector<std::string>& current) {
+    std::vector<std::string> names;
+    const auto contains = [](const std::vector<std::string>& list, const std::string& name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    for (const SceneRow& row : tables.scenes)
+        names.push_back(row.name);
+    for (const std::string& name : current) {
+        if (!contains(tables.notInBuild, name) && !contains(names, name)) names.push_back(name);
+    }
+    return names;
 }
 
 std::vector<std::string> OwnedTemplateFolders(const SceneTables& tables) {
