@@ -26,6 +26,7 @@
 #include "flow/DebugPrepareForScreenshots.h"
 #include "flow/GameController.h"
 #include "flow/MapButtonPlay.h"
+#include "flow/MapButtonScene.h"
 #include "flow/MapController.h"
 #include "flow/MapTextLevel.h"
 #include "flow/MapUIButtonBackgrounds.h"
@@ -94,6 +95,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<SceneLoader>();
     registry.Register<MapController>();
     registry.Register<MapButtonPlay>();
+    registry.Register<MapButtonScene>();
     registry.Register<MapTextLevel>();
     registry.Register<MapUIButtonBackgrounds>();
     registry.Register<DebugPrepareForScreenshots>();

@@ -29,12 +29,7 @@ void MapButtonPlay::OnStart() {
 void MapButtonPlay::OnButton() {
     ButtonBase::OnButton();
     if (IsLocked()) return;
-    if (SceneLoader* loader = SceneLoader::instance.Get()) {
-        loader->LoadScene(std::string(platform::EnumName(targetScene)));
-    } else {
-        world().log().EngineError("the play button " + sceneObject().Path() +
-                                  " has no scene loader to open its scene with; the map needs a SceneLoader");
-    }
+    SceneLoader::LoadFor(*this, std::string(platform::EnumName(targetScene)));
 }
 
 }  // namespace game

@@ -47,6 +47,16 @@ void SceneLoader::LoadScene(const std::string& sceneName) {
     StartCoroutine(LevelCoroutine());
 }
 
+void SceneLoader::LoadFor(const platform::Component& button, const std::string& sceneName) {
+    if (SceneLoader* loader = instance.Get()) {
+        loader->LoadScene(sceneName);
+    } else {
+        button.world().log().EngineError("the button " + button.sceneObject().Path() +
+                                         " has no scene loader to open \"" + sceneName +
+                                         "\" with; the map needs a SceneLoader");
+    }
+}
+
 platform::Routine SceneLoader::LevelCoroutine() {
     const std::shared_ptr<platform::AsyncOperation> op = async;
     for (;;) {

@@ -34,6 +34,9 @@ class SceneLoader : public platform::ComponentClass<SceneLoader, platform::Behav
     // Starts loading a scene of the build list. While a load is under way another one is ignored
     // (a double tap, two buttons in one frame), so the running one is never lost.
     void LoadScene(const std::string& sceneName);
+    // Loads through the map's loader on behalf of a button; without a loader, an error line
+    // naming the button.
+    static void LoadFor(const platform::Component& button, const std::string& sceneName);
     bool isLoading() const { return async && !async->isDone(); }
 
     // The whole percentage shown at a progress: the progress itself below the ready point, its

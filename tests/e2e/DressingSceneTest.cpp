@@ -1,10 +1,10 @@
-#include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "Game.h"
+#include "e2e/Picture.h"
 #include "economy/MoneyController.h"
 #include "flow/GameController.h"
 #include "flow/ProgressController.h"
@@ -21,39 +21,6 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-
-struct Rgb {
-    int r, g, b;
-};
-
-// A screenshot of the run, read back from the data folder.
-class Picture {
-  public:
-    explicit Picture(const std::filesystem::path& file) {
-        if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
-            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Picture() { SDL_FreeSurface(surface_); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-
-    bool loaded() const { return surface_ != nullptr; }
-    int width() const { return surface_->w; }
-    int height() const { return surface_->h; }
-    // The pixel at a fraction of the picture, from its top left.
-    Rgb At(float x, float y) const {
-        const int px = static_cast<int>(x * static_cast<float>(surface_->w));
-        const int py = static_cast<int>(y * static_cast<float>(surface_->h));
-        const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + py * surface_->pitch;
-        const std::uint8_t* p = row + px * 3;
-        return {p[0], p[1], p[2]};
-    }
-
-  private:
-    SDL_Surface* surface_ = nullptr;
-};
 
 // A level of the first dressing scene played through the executable's own loop by the example
 // script, with a frame every tenth of a second (the script counts in seconds of game time).
@@ -77,6 +44,7 @@ TEST_F(DressingSceneTest, ExampleScriptPlaysALevelFromTheFirstItemToTheNextLevel
     options.fixedDeltaTime = 0.1f;
     options.seed = 1;
     options.dataDir = data;
+    options.scene = "Game_Character1";
     options.script = std::filesystem::path(DRESSUP_SOURCE_DIR) / "docs/examples/dressing.txt";
     platform::App app(options);
     InstallGame(app.world());

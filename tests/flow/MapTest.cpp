@@ -23,8 +23,8 @@
 #include "support/WavFile.h"
 #include "ui/LayerController.h"
 #include "util/JsonData.h"
-#include "wardrobe/DecorItemLayer.h"
 #include "wardrobe/CharacterSavedParams.h"
+#include "wardrobe/DecorItemLayer.h"
 
 namespace game {
 namespace {
@@ -42,7 +42,8 @@ class MapTest : public ::testing::Test {
         Write("Resources/Texts/English.xml", R"(<?xml version="1.0" encoding="utf-8"?><Texts>)"
                                              R"(<text key="loading" value="Loading… " />)"
                                              R"(<text key="need_Level" value="Unlocks at level" /></Texts>)");
-        platform::testing::WriteSilentWav(t.assetsDir() / "Resources/Sounds/NonLanguage/btn_1.wav", 8000, 800);
+        platform::testing::WriteSilentWav(t.assetsDir() / "Resources/Sounds/NonLanguage/btn_1.wav", 8000,
+                                          800);
         Write("Scenes/BuildList.json", R"({"scenes": ["Map", "Game_Character1", "Game_Character2"]})");
         for (const char* scene : {"Map", "Game_Character1", "Game_Character2"})
             Write(std::string("Scenes/") + scene + ".json", R"({"objects": []})");
@@ -101,7 +102,10 @@ class MapTest : public ::testing::Test {
     }
 
     platform::SpriteRenderer& Sprite(const std::string& item, const std::string& path) {
-        return *t->FindObject(item + "(Clone)")->transform().Find(path)->GetComponent<platform::SpriteRenderer>();
+        return *t->FindObject(item + "(Clone)")
+                    ->transform()
+                    .Find(path)
+                    ->GetComponent<platform::SpriteRenderer>();
     }
 
     platform::DesktopAds& ads() { return *t->GetService<platform::Advertising>().As<platform::DesktopAds>(); }
@@ -123,8 +127,10 @@ TEST_F(MapTest, ShowsEachOutfitInItsCharactersDrawOrderAndHidesTheBanner) {
     t.StepSeconds(1.5f);  // past the first frame of the clones, the look change and a re-sort
 
     EXPECT_FALSE(ads().bannerVisible());
-    const int miaBase = mia.transform().Find("Body")->GetComponent<platform::SpriteRenderer>()->sortingOrder - 10;
-    const int leoBase = leo.transform().Find("Body")->GetComponent<platform::SpriteRenderer>()->sortingOrder - 10;
+    const int miaBase =
+        mia.transform().Find("Body")->GetComponent<platform::SpriteRenderer>()->sortingOrder - 10;
+    const int leoBase =
+        leo.transform().Find("Body")->GetComponent<platform::SpriteRenderer>()->sortingOrder - 10;
     EXPECT_GT(leoBase, miaBase);
     EXPECT_EQ(Sprite("Hair_Bob", "CharacterTransform/Img").sortingOrder, miaBase + 50);
     EXPECT_EQ(Sprite("Hair_Bob", "CharacterTransform/Img/Back").sortingOrder, miaBase + 2);  // behind her
@@ -135,7 +141,8 @@ TEST_F(MapTest, ShowsEachOutfitInItsCharactersDrawOrderAndHidesTheBanner) {
     const auto* cap = t->FindObject("Head_Cap(Clone)")->GetComponent<DecorItemLayer>();
     EXPECT_NEAR(cap->CharacterTransform->localScale().x, 1.0f, 0.02f);
     EXPECT_NEAR(cap->UITransform->localScale().x, 0.0f, 0.02f);
-    EXPECT_EQ(Sprite("Head_Cap", "CharacterTransform/Img").maskInteraction, platform::SpriteMaskInteraction::None);
+    EXPECT_EQ(Sprite("Head_Cap", "CharacterTransform/Img").maskInteraction,
+              platform::SpriteMaskInteraction::None);
     EXPECT_EQ(Sprite("Head_Cap", "CharacterTransform/Img").sortingLayerName, "Default");
 }
 

@@ -37,8 +37,9 @@ class SceneLoaderTest : public ::testing::Test {
         for (int i = 0; i < 39; ++i)
             objects += R"(, {"name": "Filler"})";
         Write("Scenes/Game_Character1.json", "{\"objects\": [" + objects + "]}");
-        Write("Resources/Texts/English.xml",
-              R"(<?xml version="1.0" encoding="utf-8"?><Texts><text key="loading" value="Loading… " /></Texts>)");
+        Write(
+            "Resources/Texts/English.xml",
+            R"(<?xml version="1.0" encoding="utf-8"?><Texts><text key="loading" value="Loading… " /></Texts>)");
         t->GetService<platform::PreferenceStore>().SetString(TextTranslator::kManualLanguageKey, "English");
         TextTranslator::Reset();
         t->GetService<platform::SceneManager>().SetStepsPerFrame(8);
@@ -71,8 +72,8 @@ TEST(SceneLoaderScales, BarAndTextUseTheirOwnScalesAndThePercentageIsCut) {
         int percent;
     };
     const Case cases[] = {
-        {0.0f, 0.0f, 0},     {0.45f, 0.5f, 45},  {0.89f, 0.89f / 0.9f, 89},
-        {0.899f, 0.899f / 0.9f, 89}, {0.9f, 1.0f, 100},
+        {0.0f, 0.0f, 0},   {0.45f, 0.5f, 45}, {0.89f, 0.89f / 0.9f, 89}, {0.899f, 0.899f / 0.9f, 89},
+        {0.9f, 1.0f, 100},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(SceneLoader::BarFill(c.progress), c.bar, 1e-4f) << c.progress;

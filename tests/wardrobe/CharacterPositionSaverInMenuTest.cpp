@@ -73,8 +73,10 @@ TEST_F(CharacterPositionSaverInMenuTest, AStoredPlaceThatIsNoNumberOrOffTheScree
     };
     const Case cases[] = {
         {"not a number", [](auto& s) { s.SetString("Miax", "left"), s.SetFloat("Miay", 1); }, kHome, true},
-        {"far right and below", [](auto& s) { s.SetFloat("Miax", 1e6f), s.SetFloat("Miay", -50); },
-         {20.0f / 3.0f - 1.0f, -5.0f, 0}, false},
+        {"far right and below",
+         [](auto& s) { s.SetFloat("Miax", 1e6f), s.SetFloat("Miay", -50); },
+         {20.0f / 3.0f - 1.0f, -5.0f, 0},
+         false},
         {"above the top", [](auto& s) { s.SetFloat("Miax", 2), s.SetFloat("Miay", 4); }, {2, 1, 0}, false},
         {"on the screen", [](auto& s) { s.SetFloat("Miax", 4), s.SetFloat("Miay", -2); }, {4, -2, 0}, false},
     };

@@ -20,6 +20,11 @@ const std::map<std::string, Part>& Parts() {
         {"coinCounter", part::CoinCounter},
         {"rewardedVideo", part::RewardedVideo},
         {"bonusTargets", part::BonusTargets},
+        {"mapCharacters", part::MapCharacters},
+        {"mapButtons", part::MapButtons},
+        {"backgroundsPanel", part::BackgroundsPanel},
+        {"loadingPanel", part::LoadingPanel},
+        {"mapController", part::MapController},
     };
     return parts;
 }
