@@ -97,7 +97,8 @@ TEST_F(MapTest, ExampleScriptDressesMiaFromTheMapAndASecondRunShowsHerWhereSheWa
         {"map_start", 0.5f, 0.15f, [](Rgb c) { return c.b > c.r + 40; }, "the sky over the town"},
         {"map_loading", 0.4f, 0.785f, [](Rgb c) { return c.r > 200 && c.g > 170 && c.b < 180; },
          "the loading bar's yellow fill"},
-        {"map_dressing", 0.5f, 0.8f, [](Rgb c) { return c.r > 200 && c.r > c.b + 20; }, "Mia, bare, in her scene"},
+        {"map_dressing", 0.5f, 0.8f, [](Rgb c) { return c.r > 200 && c.r > c.b + 20; },
+         "Mia, bare, in her scene"},
         {"map_dressed", 0.5f, 0.7f, [](Rgb c) { return c.b > c.r + 60; }, "the blue dress on Mia"},
         {"map_back", 0.219f, 0.78f, [](Rgb c) { return c.b > c.r + 60; }, "the blue dress on Mia on the map"},
     };
@@ -119,7 +120,8 @@ TEST_F(MapTest, ExampleScriptDressesMiaFromTheMapAndASecondRunShowsHerWhereSheWa
 
     ExpectNoErrors(*log);
     EXPECT_EQ(app.world().activeScene().name(), "Map");
-    EXPECT_THAT(Worn(app.world(), "Character1"), UnorderedElementsAre("Hair_Long_Honey(Clone)", "Dress_Sundress_Flowers_Sky(Clone)"));
+    EXPECT_THAT(Worn(app.world(), "Character1"),
+                UnorderedElementsAre("Hair_Long_Honey(Clone)", "Dress_Sundress_Flowers_Sky(Clone)"));
     EXPECT_THAT(Worn(app.world(), "Character2"), ElementsAre());
     for (Character* c : app.world().FindObjectsOfType<Character>()) {
         if (c->name() != "Character1") continue;

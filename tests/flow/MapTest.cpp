@@ -8,6 +8,7 @@
 #include "audio_text/AudioController.h"
 #include "audio_text/TextTranslator.h"
 #include "flow/MapButtonPlay.h"
+#include "flow/MapButtonScene.h"
 #include "flow/MapController.h"
 #include "flow/MapTextLevel.h"
 #include "flow/MapUIButtonBackgrounds.h"
@@ -44,8 +45,9 @@ class MapTest : public ::testing::Test {
                                              R"(<text key="need_Level" value="Unlocks at level" /></Texts>)");
         platform::testing::WriteSilentWav(t.assetsDir() / "Resources/Sounds/NonLanguage/btn_1.wav", 8000,
                                           800);
-        Write("Scenes/BuildList.json", R"({"scenes": ["Map", "Game_Character1", "Game_Character2"]})");
-        for (const char* scene : {"Map", "Game_Character1", "Game_Character2"})
+        Write("Scenes/BuildList.json",
+              R"({"scenes": ["Map", "Game_Character1", "Game_Character2", "Match3_Levels"]})");
+        for (const char* scene : {"Map", "Game_Character1", "Game_Character2", "Match3_Levels"})
             Write(std::string("Scenes/") + scene + ".json", R"({"objects": []})");
         t->GetService<platform::PreferenceStore>().SetString(TextTranslator::kManualLanguageKey, "English");
         TextTranslator::Reset();
@@ -227,6 +229,23 @@ TEST_F(MapPlayButtonTest, OpensItsSceneOnlyFromItsLevelAndNamesTheLevelUntilThen
         t.Step();
         t.Make<SceneLoader>("SceneLoader");
     }
+}
+
+TEST_F(MapTest, TheMatchThreeButtonOpensTheLevelSelectThroughTheLoaderAndSaysSoWithoutOne) {
+    SceneObject& o = t.Create("ButtonMatch3");
+    o.AddComponent<platform::UiButton>();
+    auto& button = o.AddComponent<MapButtonScene>();
+    button.sceneName = "Match3_Levels";
+    button.OnButton();
+    ASSERT_TRUE(SceneLoader::instance->isLoading());
+    EXPECT_EQ(SceneLoader::instance->async->sceneName(), "Match3_Levels");
+
+    t->Destroy(SceneLoader::instance->sceneObject());
+    t.Step();
+    button.OnButton();
+    EXPECT_THAT(t.engineLines(),
+                ::testing::Contains(
+                    HasSubstr("the button ButtonMatch3 has no scene loader to open \"Match3_Levels\"")));
 }
 
 TEST_F(MapTest, TheBackgroundsButtonHidesAShownPanelAndShowsItInEveryOtherState) {

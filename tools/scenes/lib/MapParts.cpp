@@ -53,22 +53,24 @@ RectTransform& ScreenCanvas(Draft& d, const std::string& name, const std::string
 
 // An element placed by a map table entry ("at" and "size", canvas units), pinned to a corner of its
 // parent when the entry names one ("corner", fractions of the parent).
-RectTransform& MapPlaced(Draft& d, const std::string& name, platform::Transform& parent, const std::string& entry) {
+RectTransform& MapPlaced(Draft& d, const std::string& name, platform::Transform& parent,
+                         const std::string& entry) {
     const Layout& m = d.tables().map;
     RectTransform& rect = d.Element(name, parent, m.Pair(entry + "/size"), m.Pair(entry + "/at"));
     if (m.At(entry).contains("corner")) rect.anchorMin = rect.anchorMax = m.Pair(entry + "/corner");
     return rect;
 }
 
-RectTransform& MapButton(Draft& d, const std::string& name, platform::Transform& parent, const std::string& entry,
-                         const std::string& sprite) {
+RectTransform& MapButton(Draft& d, const std::string& name, platform::Transform& parent,
+                         const std::string& entry, const std::string& sprite) {
     RectTransform& button = MapPlaced(d, name, parent, entry);
     d.Button(button, sprite, platform::Color::white());
     return button;
 }
 
 // A play button, and over it its padlock look with the line that names the level it opens at.
-void PlayButton(Draft& d, platform::Transform& canvas, const std::string& character, const std::string& entry) {
+void PlayButton(Draft& d, platform::Transform& canvas, const std::string& character,
+                const std::string& entry) {
     const Layout& m = d.tables().map;
     const std::string sprite = m.Text("controls/playButton/sprite") + character;
     RectTransform& button = d.Element("ButtonPlay_" + character, canvas, m.Pair("controls/playButton/size"),
@@ -85,7 +87,8 @@ void PlayButton(Draft& d, platform::Transform& canvas, const std::string& charac
     d.Image(locked, sprite + "_Locked", platform::Color::white()).raycastTarget = false;
     play.lockedLook = locked.sceneObject();
     const std::string line = "controls/playButton/levelText";
-    RectTransform& text = d.Element("TextLevel", locked.transform(), m.Pair(line + "/size"), m.Pair(line + "/at"));
+    RectTransform& text =
+        d.Element("TextLevel", locked.transform(), m.Pair(line + "/size"), m.Pair(line + "/at"));
     d.Text(text, "", m.Whole(line + "/fontSize"), d.layout().Colour("textColor"));
     text.sceneObject().AddComponent<game::MapTextLevel>();
 }
@@ -118,7 +121,8 @@ void MapButtons(Draft& d) {
         const std::string entry = "characters/" + std::to_string(i);
         PlayButton(d, canvas.transform(), m.Text(entry + "/name"), entry + "/playButton");
     }
-    MapButton(d, "ButtonMatch3", canvas.transform(), "controls/match3Button", m.Text("controls/match3Button/sprite"))
+    MapButton(d, "ButtonMatch3", canvas.transform(), "controls/match3Button",
+              m.Text("controls/match3Button/sprite"))
         .sceneObject()
         .AddComponent<game::MapButtonScene>()
         .sceneName = m.Text("controls/match3Button/scene");
@@ -138,7 +142,8 @@ void BackgroundsPanel(Draft& d) {
     panel.deltaStepOtherAxis = m.Number(section + "/deltaStepOtherAxis");
     SceneObject& canvas = d.Object("Canvas", &o.transform());
     d.AddWorldCanvas(canvas, m.Pair(section + "/size"), "UI", m.Whole(section + "/canvasOrder"), true);
-    d.Image(d.Filling("Frame", canvas.transform()), m.Text(section + "/frameSprite"), platform::Color::white())
+    d.Image(d.Filling("Frame", canvas.transform()), m.Text(section + "/frameSprite"),
+            platform::Color::white())
         .raycastTarget = false;
     // A picture of each background the map has, top first.
     Vector2 at = m.Pair(section + "/firstAt");
@@ -169,8 +174,8 @@ void LoadingPanel(Draft& d) {
     auto& percentage = d.Text(text, "", m.Whole("loading/text/fontSize"), d.layout().Colour("textColor"));
     RectTransform& bar = MapPlaced(d, "LoadingBarFrame", panel.transform(), "loading/bar");
     d.Image(bar, m.Text("loading/bar/sprite"), platform::Color::white()).raycastTarget = false;
-    auto& fill = d.Image(MapPlaced(d, "LoadingBar", bar.transform(), "loading/fill"), m.Text("loading/fill/sprite"),
-                         platform::Color::white());
+    auto& fill = d.Image(MapPlaced(d, "LoadingBar", bar.transform(), "loading/fill"),
+                         m.Text("loading/fill/sprite"), platform::Color::white());
     fill.raycastTarget = false;
     fill.fillAmount = 0.0f;
     fill.fillOrigin = platform::FillOrigin::Left;
