@@ -84,8 +84,9 @@ int main(int argc, char** argv) {
         modules.dataDir = data;
         platform::InstallModules(world, modules);
         game::InstallGame(world);
-        game::JsonData::Save((data / game::Character::kOutfitFolder / "Character1").string(),
-                             game::CharacterSavedParams{{{"Hair_Long_Honey"}, {"Dress_Sundress_Flowers_Sky"}}});
+        game::JsonData::Save(
+            (data / game::Character::kOutfitFolder / "Character1").string(),
+            game::CharacterSavedParams{{{"Hair_Long_Honey"}, {"Dress_Sundress_Flowers_Sky"}}});
 
         auto& scenes = world.GetService<platform::SceneManager>();
         scenes.LoadScene("Map");
@@ -112,12 +113,12 @@ int main(int argc, char** argv) {
         const FrameTimes dressing = FrameTimes::Of(toDressing);
         const FrameTimes map = FrameTimes::Of(toMap);
         auto& render = world.GetService<platform::RenderService>();
-        std::printf("map <-> Game_Character1, %d rounds, renderer %s%s\n", rounds, render.driverName().c_str(),
-                    render.headless() ? " (offscreen)" : "");
+        std::printf("map <-> Game_Character1, %d rounds, renderer %s%s\n", rounds,
+                    render.driverName().c_str(), render.headless() ? " (offscreen)" : "");
         std::printf("map -> dressing  median %7.1f ms  max %7.1f ms   last round's frames (ms): %s\n",
                     dressing.median, dressing.max, Listed(loadFrames).c_str());
-        std::printf("dressing -> map  median %7.1f ms  max %7.1f ms   last round's frames (ms): %s\n", map.median,
-                    map.max, Listed(mapFrames).c_str());
+        std::printf("dressing -> map  median %7.1f ms  max %7.1f ms   last round's frames (ms): %s\n",
+                    map.median, map.max, Listed(mapFrames).c_str());
     }
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
