@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libsndfile1-dev libasound2-dev
   libbox2d-dev nlohmann-json3-dev libpugixml-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
+  clang libclang-rt-14-dev llvm
   fonts-dejavu-core xvfb xauth
 )
 if [ "${1:-}" = "--peers" ]; then

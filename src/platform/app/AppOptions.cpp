@@ -46,6 +46,7 @@ const CLI::Validator kPngFile(
 
 const CLI::Validator kFolder(
     [](std::string& path) -> std::string {
+        if (path.empty()) return "an empty name is no folder; leave out --data-dir for the default one";
         std::error_code ec;
         const bool isFile = std::filesystem::exists(path, ec) && !std::filesystem::is_directory(path, ec);
         return isFile ? path + " is a file; give a folder (it is made when missing)" : "";

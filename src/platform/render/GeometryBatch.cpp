@@ -69,9 +69,10 @@ int GeometryBatch::PiecesPerSide(const SDL_Vertex* corners, int count) const {
         worst = std::max(worst, static_cast<double>(Area(a, b, c)) * static_cast<double>(largestTexel));
     }
     if (worst <= kSoftwareAreaTexelLimit) return 1;
-    // Cutting each side into n cuts the area by n squared; the texel coordinates stay.
-    return std::min(kMaxPiecesPerSide,
-                    static_cast<int>(std::ceil(std::sqrt(worst / kSoftwareAreaTexelLimit))));
+    // Cutting each side into n cuts the area by n squared; the texel coordinates stay. An area
+    // beyond any int (a huge scale) takes the most pieces.
+    const double pieces = std::ceil(std::sqrt(worst / kSoftwareAreaTexelLimit));
+    return pieces < kMaxPiecesPerSide ? static_cast<int>(pieces) : kMaxPiecesPerSide;
 }
 
 void GeometryBatch::AddCutFan(const SDL_Vertex* corners, int count, int pieces) {

@@ -8,8 +8,9 @@
 namespace platform {
 
 int SpriteRasterCache::LevelFor(float side) {
-    return static_cast<int>(
-        std::ceil(std::log2(std::clamp(side, 1.0f, static_cast<float>(kMaxRasterSide))) * 4.0f - 1e-4f));
+    // A side that is no number (from a broken transform) takes the smallest level.
+    const float bounded = side > 1.0f ? std::min(side, static_cast<float>(kMaxRasterSide)) : 1.0f;
+    return static_cast<int>(std::ceil(std::log2(bounded) * 4.0f - 1e-4f));
 }
 
 // A pixel sprite has one picture, its own pixels, at level 0.

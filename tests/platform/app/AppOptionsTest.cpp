@@ -101,6 +101,7 @@ TEST(AppOptionsTest, BadOptionsStopWithAMessageThatNamesTheFault) {
         {{"--script", "/no/such/script.txt"}, "--script"},
         {{"--lang", "ru; rm"}, "ru_RU"},
         {{"--seed", "-1"}, "--seed"},
+        {{"--data-dir", ""}, "leave out --data-dir"},
         {{"--stats", "/tmp"}, "is a folder"},
         {{"--no-such-option"}, "--no-such-option"},
         {{"--ads", "sometimes"}, "fail-load"},
