@@ -11,7 +11,7 @@ KILLS ?= 2000
 FRAMES ?= 100000
 SEED ?= 1
 
-.PHONY: all setup configure build run play test test-asan bench fuzz kill-test monkey monkey-memory soak \
+.PHONY: all setup configure build run play test test-asan bench fuzz kill-test monkey monkey-memory soak bench-compare \
 	format format-check tidy clean
 
 all: build
@@ -78,6 +78,13 @@ soak:
 	@$(MAKE) --no-print-directory kill-test KILLS=2000
 	@$(MAKE) --no-print-directory monkey FRAMES=100000
 	@$(MAKE) --no-print-directory monkey-memory FRAMES=100000
+
+# Our engine beside LÖVE (when installed: scripts/setup.sh --peers) in interleaved rounds, in a
+# window on a virtual display; ARGS go to bench/compare.sh (--help lists them).
+bench-compare:
+	@$(MAKE) --no-print-directory configure PRESET=release
+	@cmake --build --preset release -j $(JOBS) --target benchmarks dressup
+	@bench/compare.sh $(ARGS)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -136,8 +136,10 @@ void GeometryBatch::AddPolygon(SDL_Texture* texture, const SDL_Vertex* corners, 
 
 void GeometryBatch::Flush() {
     if (!vertices_.empty()) {
-        SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+        if (submit_) {
+            SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                               indices_.data(), static_cast<int>(indices_.size()));
+        }
         ++drawCalls_;
     }
     vertices_.clear();

@@ -20,6 +20,9 @@ const std::map<std::string, Part>& Parts() {
         {"coinCounter", part::CoinCounter},
         {"rewardedVideo", part::RewardedVideo},
         {"bonusTargets", part::BonusTargets},
+        {"cameraDrift", part::CameraDrift},
+        {"backgrounds", part::Backgrounds},
+        {"palette", part::Palette},
     };
     return parts;
 }
