@@ -12,7 +12,10 @@
 #include "Game.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
+#include "platform/sdk/AnalyticsSdk.h"
 #include "support/TempFolder.h"
+#include "util/JsonData.h"
+#include "wardrobe/CharacterSavedParams.h"
 
 namespace game::e2e {
 
@@ -58,11 +61,12 @@ struct Look {
 };
 
 // An example script of docs/examples played headless through the executable's own loop, from
-// the first scene of the build list, with a frame every tenth of a second (scripts count in
-// seconds of game time) and a fresh data folder that keeps its screenshots.
+// the named scene (or the first scene of the build list, the map), with a frame every tenth of a second
+// (scripts count in seconds of game time) and a fresh data folder that keeps its screenshots.
 class ExampleRun {
   public:
-    explicit ExampleRun(const std::string& script) : app_(Options(folder_.path(), script)) {
+    explicit ExampleRun(const std::string& script, const std::string& scene = {})
+        : app_(Options(folder_.path(), script, scene)) {
         InstallGame(app_.world());
         app_.world().log().AddSink(log_);
     }
@@ -72,13 +76,23 @@ class ExampleRun {
     const std::filesystem::path& data() const { return folder_.path(); }
     const std::vector<platform::LogLine>& logLines() const { return log_->lines(); }
 
-    // The lines of a text file the run wrote.
-    static std::vector<std::string> Lines(const std::filesystem::path& file) {
-        std::ifstream in(file);
+    // The analytics events the run sent, one JSON line each.
+    std::vector<std::string> AnalyticsEvents() {
+        std::ifstream in(world().GetService<platform::AnalyticsSdk>().file());
         std::vector<std::string> lines;
         for (std::string line; std::getline(in, line);)
             lines.push_back(line);
         return lines;
+    }
+
+    // The items a character's outfit file names, in its order.
+    std::vector<std::string> SavedOutfit(const std::string& character) const {
+        std::vector<std::string> names;
+        for (const auto& c :
+             JsonData::LoadFile<CharacterSavedParams>((data() / "Characters" / character).string())
+                 .list_Clothes)
+            names.push_back(c.clothName);
+        return names;
     }
 
     // Opens each screenshot and names every place that does not show what it should.
@@ -105,8 +119,10 @@ class ExampleRun {
     }
 
   private:
-    static platform::AppOptions Options(const std::filesystem::path& data, const std::string& script) {
+    static platform::AppOptions Options(const std::filesystem::path& data, const std::string& script,
+                                        const std::string& scene) {
         platform::AppOptions options;
+        options.scene = scene;
         options.headless = true;
         options.fixedDeltaTime = 0.1f;
         options.seed = 1;

@@ -26,7 +26,7 @@ using e2e::Rgb;
 // The gate passed, the corner's settings changed, a reset that asks twice, and the settings at
 // work in the scene that follows, played by the grown-ups' example script.
 TEST(GrownupsExampleTest, AGrownUpPassesTheGateAndTheSettingsHoldInTheNextScene) {
-    ExampleRun run("docs/examples/grownups.txt");
+    ExampleRun run("docs/examples/grownups.txt", "Game_Character1");
     int passed = 0;
     auto passes = ParentalGate::OnSPassed.Subscribe([&](GateRequest) { ++passed; });
 
@@ -43,7 +43,7 @@ TEST(GrownupsExampleTest, AGrownUpPassesTheGateAndTheSettingsHoldInTheNextScene)
     EXPECT_EQ(prefs.GetString("languageManual"), "Spanish");
     EXPECT_EQ(GameController::currentGameState, GameState::GameGoing)
         << "calm mode: over a minute, no level end";
-    const auto events = ExampleRun::Lines(run.world().GetService<platform::AnalyticsSdk>().file());
+    const auto events = run.AnalyticsEvents();
     EXPECT_THAT(events, Not(Contains(HasSubstr("level_up"))));
     EXPECT_THAT(events, Not(Contains(HasSubstr("rewardVideo.Show")))) << "no video without the gate";
     const auto* prompt =
