@@ -3,6 +3,7 @@
 #include "audio_text/AudioController.h"
 #include "audio_text/AudioHandler.h"
 #include "audio_text/DebugSound.h"
+#include "audio_text/MusicController.h"
 #include "audio_text/TextTranslator.h"
 #include "economy/ButtonPurchase.h"
 #include "economy/ChargeableCommonHolder.h"
@@ -52,6 +53,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<AudioController>();
     registry.Register<AudioHandler>();
     registry.Register<DebugSound>();
+    registry.Register<MusicController>();
     registry.Register<TextTranslator>();
 }
 
@@ -59,7 +61,10 @@ void InstallGame(platform::World& world) {
     RegisterGameComponents(world.componentTypes());
     auto& scenes = world.GetService<platform::SceneManager>();
     scenes.AddStartupHook(platform::StartupMoment::BeforeFirstScene, [] { DebugSound::Init(); });
-    scenes.AddStartupHook(platform::StartupMoment::AfterFirstScene, [] { AudioController::Preload(); });
+    scenes.AddStartupHook(platform::StartupMoment::AfterFirstScene, [] {
+        AudioController::Preload();
+        MusicController::Preload();
+    });
 }
 
 }  // namespace game
