@@ -19,6 +19,7 @@
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
 #include "ui/ButtonBase.h"
+#include "ui/CameraObserve.h"
 #include "ui/LayerController.h"
 #include "ui/LayerElement.h"
 #include "ui/LayerSetter.h"
@@ -50,6 +51,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<LayerController>();
     registry.Register<MouseDrag_LayerWorker>();
     registry.Register<LayerSetter>();
+    registry.Register<CameraObserve>();
     registry.Register<AudioController>();
     registry.Register<AudioHandler>();
     registry.Register<DebugSound>();

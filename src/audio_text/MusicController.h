@@ -22,7 +22,8 @@ class MusicController : public platform::ComponentClass<MusicController, platfor
     static constexpr const char* kObjectName = "__MusicController__";
     static constexpr float kVolume = 0.5f;
 
-    std::vector<std::string> list_Music = {"music_Fantasyland", "music_Rainbow_Forest", "music_Summer_Shower"};
+    std::vector<std::string> list_Music = {"music_Fantasyland", "music_Rainbow_Forest",
+                                           "music_Summer_Shower"};
     std::string last;
 
     // Start-up, once the first scene has loaded: makes the kept "__MusicController__" object.

@@ -18,7 +18,8 @@ const std::vector<std::string> kTracks = {"music_Fantasyland", "music_Rainbow_Fo
 // The three tracks, short: 1, 1.5 and 2 seconds, in the list's order.
 void MakeTracks(const std::filesystem::path& assets, const std::vector<std::string>& tracks) {
     for (std::size_t i = 0; i < tracks.size(); ++i) {
-        platform::testing::WriteSilentWav(assets / "Resources/Sounds/NonLanguage" / (tracks[i] + ".wav"), kRate,
+        platform::testing::WriteSilentWav(assets / "Resources/Sounds/NonLanguage" / (tracks[i] + ".wav"),
+                                          kRate,
                                           static_cast<int>((1.0 + 0.5 * static_cast<double>(i)) * kRate));
     }
 }
@@ -51,7 +52,8 @@ class MusicControllerTest : public ::testing::Test {
                 started.push_back(music().last);
             }
             EXPECT_LE(MusicObjects(), 1);
-            EXPECT_TRUE(AudioController::IsSoundPlaying(StreamGroup::MUSIC)) << "silent at " << t->time().time();
+            EXPECT_TRUE(AudioController::IsSoundPlaying(StreamGroup::MUSIC))
+                << "silent at " << t->time().time();
         }
         return started;
     }
@@ -110,7 +112,8 @@ TEST_F(MusicControllerTest, ATrackThatStopsReportingEarlyHoldsTheNextBackForItsL
 }
 
 TEST_F(MusicControllerTest, AnotherMusicSoundHoldsTheNextTrackBackUntilItEnds) {
-    platform::testing::WriteSilentWav(t.assetsDir() / "Resources/Sounds/NonLanguage/jingle.wav", kRate, 5 * kRate);
+    platform::testing::WriteSilentWav(t.assetsDir() / "Resources/Sounds/NonLanguage/jingle.wav", kRate,
+                                      5 * kRate);
     Start();
     const std::string track = music().last;
     ASSERT_TRUE(AudioController::Play("jingle").Group(StreamGroup::MUSIC).Start());
@@ -129,8 +132,8 @@ TEST_F(MusicControllerTest, AMissingTrackIsReportedOnceAndTheOthersTakeTurns) {
         order.push_back(track);
     EXPECT_GE(order.size(), 5u);
     EXPECT_THAT(order, ::testing::Each(::testing::Ne("music_Summer_Shower")));
-    EXPECT_THAT(t.gameLines(), ::testing::AnyOf(::testing::IsEmpty(),
-                                                ElementsAre("ЗВУК НЕ НАЙДЕН music_Summer_Shower")));
+    EXPECT_THAT(t.gameLines(),
+                ::testing::AnyOf(::testing::IsEmpty(), ElementsAre("ЗВУК НЕ НАЙДЕН music_Summer_Shower")));
 }
 
 }  // namespace
