@@ -18,6 +18,9 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
+#include "tutorial/FingerDragAndDrop.h"
+#include "tutorial/FingerTap.h"
+#include "tutorial/FingerTutorial.h"
 #include "ui/ButtonBase.h"
 #include "ui/CameraObserve.h"
 #include "ui/LayerController.h"
@@ -57,6 +60,9 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<DebugSound>();
     registry.Register<MusicController>();
     registry.Register<TextTranslator>();
+    registry.Register<FingerTutorial>();
+    registry.Register<FingerTap>();
+    registry.Register<FingerDragAndDrop>();
 }
 
 void InstallGame(platform::World& world) {

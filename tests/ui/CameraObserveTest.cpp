@@ -26,9 +26,10 @@ class CameraObserveTest : public ::testing::Test {
   protected:
     CameraObserve& Observe(Vector2 pictureSize, Vector2 pictureCentre = {}) {
         picture = &t.Make<platform::SpriteRenderer>("Picture", pictureCentre);
-        picture->sprite = platform::Sprite::FromSvg(
-            "Picture", "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(pictureSize.x * 100) +
-                           "' height='" + std::to_string(pictureSize.y * 100) + "'/>");
+        picture->sprite =
+            platform::Sprite::FromSvg("Picture", "<svg xmlns='http://www.w3.org/2000/svg' width='" +
+                                                     std::to_string(pictureSize.x * 100) + "' height='" +
+                                                     std::to_string(pictureSize.y * 100) + "'/>");
         observer = &t.camera().sceneObject().AddComponent<CameraObserve>();
         observer->Borders = picture;
         return *observer;
@@ -65,7 +66,8 @@ struct BordersCase {
     Vector2 min, max;
 };
 
-class CameraObserveBordersTest : public CameraObserveTest, public ::testing::WithParamInterface<BordersCase> {};
+class CameraObserveBordersTest : public CameraObserveTest,
+                                 public ::testing::WithParamInterface<BordersCase> {};
 
 TEST_P(CameraObserveBordersTest, KeepTheViewInsideThePictureLessTheMargins) {
     const BordersCase& c = GetParam();
@@ -84,15 +86,15 @@ TEST_P(CameraObserveBordersTest, KeepTheViewInsideThePictureLessTheMargins) {
     EXPECT_NEAR(CameraAt().x, x, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, CameraObserveBordersTest,
-    ::testing::Values(
-        // Half view 4.5 x 3 in a 20 x 16 picture.
-        BordersCase{"Wide", 3, 900, 600, {20, 16}, 2, {-3.5f, -3}, {3.5f, 3}},
-        BordersCase{"NoMargin", 3, 900, 600, {20, 16}, 0, {-5.5f, -5}, {5.5f, 5}},
-        // A picture smaller than the view: the lower border is above the upper one.
-        BordersCase{"Narrow", 5, 800, 600, {10, 10}, 0, {1.6666667f, 0}, {-1.6666667f, 0}}),
-    platform::testing::NamedBy(&BordersCase::name));
+INSTANTIATE_TEST_SUITE_P(Pictures, CameraObserveBordersTest,
+                         ::testing::Values(
+                             // Half view 4.5 x 3 in a 20 x 16 picture.
+                             BordersCase{"Wide", 3, 900, 600, {20, 16}, 2, {-3.5f, -3}, {3.5f, 3}},
+                             BordersCase{"NoMargin", 3, 900, 600, {20, 16}, 0, {-5.5f, -5}, {5.5f, 5}},
+                             // A picture smaller than the view: the lower border is above the upper one.
+                             BordersCase{
+                                 "Narrow", 5, 800, 600, {10, 10}, 0, {1.6666667f, 0}, {-1.6666667f, 0}}),
+                         platform::testing::NamedBy(&BordersCase::name));
 
 TEST_F(CameraObserveTest, ThePointGrabbedStaysUnderTheFingerAndTheCameraStopsAtTheBorder) {
     Observe({40, 20});  // view 13.33 x 10: the camera x may go from -11.33 to 11.33
