@@ -5,11 +5,31 @@
 #include "audio_text/DebugSound.h"
 #include "audio_text/MusicController.h"
 #include "audio_text/TextTranslator.h"
+#include "economy/Bot2dMovement.h"
+#include "economy/ButtonAddMoney.h"
+#include "economy/ButtonCancelWatchRewardedVideo.h"
 #include "economy/ButtonPurchase.h"
+#include "economy/ButtonWatchRewardedVideo.h"
 #include "economy/ChargeableCommonHolder.h"
 #include "economy/ChargeableGO.h"
 #include "economy/ChargeableUI.h"
+#include "economy/MoneyController.h"
+#include "economy/PanelRewardedVideo.h"
 #include "economy/PriceUI.h"
+#include "economy/Superchance.h"
+#include "economy/SuperchanceAnim.h"
+#include "economy/SuperchanceMovement.h"
+#include "economy/TextMoney.h"
+#include "flow/ButtonDecTypeSelect.h"
+#include "flow/ButtonMenu.h"
+#include "flow/ButtonNextLevel.h"
+#include "flow/ButtonTrash.h"
+#include "flow/DebugPrepareForScreenshots.h"
+#include "flow/GameController.h"
+#include "flow/PanelLevelCompleted.h"
+#include "flow/ProgressController.h"
+#include "flow/Progressbar.h"
+#include "flow/TextLevel.h"
 #include "input/MouseAllowedZoneItem.h"
 #include "input/MouseClickController.h"
 #include "input/MouseClickableItem.h"
@@ -18,23 +38,46 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
+#include "services/ManagerAnalytics.h"
+#include "services/ManagerGoogle.h"
 #include "tutorial/FingerDragAndDrop.h"
 #include "tutorial/FingerTap.h"
 #include "tutorial/FingerTutorial.h"
 #include "ui/ButtonBase.h"
 #include "ui/CameraObserve.h"
+#include "ui/DragGame_Child.h"
 #include "ui/LayerController.h"
 #include "ui/LayerElement.h"
 #include "ui/LayerSetter.h"
+#include "ui/MainGOUI.h"
 #include "ui/MouseDrag_LayerWorker.h"
+#include "ui/PanelAlign.h"
+#include "ui/PanelAlignController.h"
+#include "ui/PanelUIBase.h"
+#include "ui/PanelUICamera.h"
+#include "ui/PanelUIGameEnded.h"
+#include "ui/PanelUISave.h"
+#include "ui/PanelUISizeParams.h"
+#include "ui/ScrollerPanelController.h"
 #include "wardrobe/Character.h"
 #include "wardrobe/DecorItem.h"
+#include "wardrobe/DecorItemLayer.h"
 #include "wardrobe/OtherDGCRemover.h"
 #include "wardrobe/ParentPlace.h"
 
 namespace game {
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
+    registry.Register<GameController>();
+    registry.Register<ButtonDecTypeSelect>();
+    registry.Register<ButtonNextLevel>();
+    registry.Register<ButtonTrash>();
+    registry.Register<ButtonMenu>();
+    registry.Register<DebugPrepareForScreenshots>();
+    registry.Register<ProgressController>();
+    registry.Register<Progressbar>();
+    registry.Register<TextLevel>();
+    registry.Register<PanelLevelCompleted>();
     registry.Register<Swipe>();
     registry.Register<MouseDrag>();
     registry.Register<MouseAllowedZoneItem>();
@@ -46,7 +89,18 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<ChargeableUI>();
     registry.Register<ChargeableCommonHolder>();
     registry.Register<PriceUI>();
+    registry.Register<MoneyController>();
+    registry.Register<TextMoney>();
+    registry.Register<PanelRewardedVideo>();
+    registry.Register<ButtonAddMoney>();
+    registry.Register<ButtonWatchRewardedVideo>();
+    registry.Register<ButtonCancelWatchRewardedVideo>();
+    registry.Register<Superchance>();
+    registry.Register<Bot2dMovement>();
+    registry.Register<SuperchanceMovement>();
+    registry.Register<SuperchanceAnim>();
     registry.Register<DecorItem>();
+    registry.Register<DecorItemLayer>();
     registry.Register<ParentPlace>();
     registry.Register<Character>();
     registry.Register<OtherDGCRemover>();
@@ -55,6 +109,16 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<MouseDrag_LayerWorker>();
     registry.Register<LayerSetter>();
     registry.Register<CameraObserve>();
+    registry.Register<PanelAlign>();
+    registry.Register<PanelAlignController>();
+    registry.Register<ScrollerPanelController>();
+    registry.Register<MainGOUI>();
+    registry.Register<PanelUISizeParams>();
+    registry.Register<DragGame_Child>();
+    registry.Register<PanelUIBase>();
+    registry.Register<PanelUIGameEnded>();
+    registry.Register<PanelUISave>();
+    registry.Register<PanelUICamera>();
     registry.Register<AudioController>();
     registry.Register<AudioHandler>();
     registry.Register<DebugSound>();
@@ -63,12 +127,18 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<FingerTutorial>();
     registry.Register<FingerTap>();
     registry.Register<FingerDragAndDrop>();
+    registry.Register<ManagerAnalytics>();
+    registry.Register<ManagerGoogle>();
 }
 
 void InstallGame(platform::World& world) {
     RegisterGameComponents(world.componentTypes());
     auto& scenes = world.GetService<platform::SceneManager>();
-    scenes.AddStartupHook(platform::StartupMoment::BeforeFirstScene, [] { DebugSound::Init(); });
+    scenes.AddStartupHook(platform::StartupMoment::BeforeFirstScene, [] {
+        ManagerGoogle::Preload();
+        ManagerAnalytics::Preload();
+        DebugSound::Init();
+    });
     scenes.AddStartupHook(platform::StartupMoment::AfterFirstScene, [] {
         AudioController::Preload();
         MusicController::Preload();

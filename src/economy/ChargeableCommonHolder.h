@@ -8,9 +8,10 @@ namespace game {
 class ChargeableCommonHolder : public platform::ComponentClass<ChargeableCommonHolder, platform::Behaviour> {
   public:
     static inline platform::Ref<ChargeableCommonHolder> instance;
+    static constexpr int kLowestPrice = 50;
 
     void Awake() override { instance = this; }
-    int GetLowestPrice() const { return 50; }
+    int GetLowestPrice() const { return kLowestPrice; }
 };
 
 }  // namespace game

@@ -6,6 +6,10 @@
 #include "platform/anim/TweenScheduler.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "ui/DragGame_Child.h"
+#include "ui/LayerElement.h"
+#include "util/EditorTree.h"
+#include "wardrobe/DecorItemLayer.h"
 
 namespace game {
 
@@ -103,6 +107,69 @@ void DecorItem::SetFreeByCharacter() {
 void DecorItem::TryPurchase() {
     if (game::Chargeable* tag = chargeable_.Get()) tag->TryPurchase();
     OnTryPurchase.Raise();
+}
+
+namespace {
+
+bool IsLookSprite(const platform::SceneObject& o) {
+    return o.name() == "Img" || o.name() == "ImgEditable";
+}
+
+bool IsLook(const platform::SceneObject& o) {
+    return o.name() == DecorItemLayer::kPanelLookName || o.name() == DecorItemLayer::kWornLookName;
+}
+
+std::vector<platform::SceneObject*> Below(platform::SceneObject& root, bool includeInactive,
+                                          bool (*matches)(const platform::SceneObject&)) {
+    std::vector<platform::SceneObject*> found;
+    EditorTree::Visit(root, includeInactive, [&](platform::SceneObject& o) {
+        if (&o != &root && matches(o)) found.push_back(&o);
+    });
+    return found;
+}
+
+void ResetLooks(platform::SceneObject& item) {
+    for (platform::SceneObject* look : Below(item, false, IsLook)) {
+        Transform& t = look->transform();
+        t.SetLocalPosition({0, 0, 0});
+        t.SetLocalScale({1, 1, 1});
+        t.SetLocalRotation(platform::Quaternion::identity());
+    }
+}
+
+void MoveLookSpritesUnder(platform::SceneObject& item, Transform& parent) {
+    for (platform::SceneObject* sprite : Below(item, true, IsLookSprite))
+        sprite->transform().SetParent(&parent, true);
+}
+
+}  // namespace
+
+void DecorItem::Rebuild() {
+    platform::Scene& scene = sceneObject().scene();
+    scene.CreateObject(DecorItemLayer::kPanelLookName, &transform());
+    platform::SceneObject& wornLook = scene.CreateObject(DecorItemLayer::kWornLookName, &transform());
+    ResetLooks(sceneObject());
+    MoveLookSpritesUnder(sceneObject(), wornLook.transform());
+    sceneObject().AddComponent<DecorItemLayer>();
+    if (auto* marker = GetComponent<DragGame_Child>()) world().DestroyImmediate(*marker);
+    if (auto* drag = GetComponent<MouseDrag>()) {
+        drag->onlyHorizontalStart = true;
+        drag->isDragEnabled = true;
+    }
+    if (auto* element = GetComponent<LayerElement>()) element->isInitOnAwake = true;
+    world().log().Info("<color=green>DONE </color>" + name());
+}
+
+void DecorItem::FixScale() {
+    MoveLookSpritesUnder(sceneObject(), transform());
+    ResetLooks(sceneObject());
+    Transform* wornLook = transform().Find(DecorItemLayer::kWornLookName);
+    if (wornLook == nullptr) {
+        world().log().Error("FixScale: the item " + sceneObject().Path() + " has no \"" +
+                            DecorItemLayer::kWornLookName + "\" child; run Rebuild first");
+        return;
+    }
+    MoveLookSpritesUnder(sceneObject(), *wornLook);
 }
 
 void DecorItem::MouseDrag_OnTouchDown(MouseDrag& /*_mouseDrag*/) {

@@ -58,6 +58,13 @@ class DecorItem : public platform::ComponentClass<DecorItem, platform::Behaviour
                      std::function<void()> onMoveCompleted);
     void ReturnToDefaultPosition(std::function<void()> onComplete);
 
+    // Authoring commands that prepare an item template for its two looks: Rebuild makes the
+    // "UITransform" and "CharacterTransform" children and moves the sprites "Img" and
+    // "ImgEditable" (hidden ones too) under the latter; FixScale resets both looks' transforms
+    // while the sprites keep their place.
+    void Rebuild();
+    void FixScale();
+
     void Awake() override;
     void OnEnable() override;
 

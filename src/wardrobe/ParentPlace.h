@@ -20,6 +20,13 @@ class ParentPlace : public platform::ComponentClass<ParentPlace, platform::Behav
     }
 
     void Awake() override;
+
+    // Authoring command: fills the cells of the sliding panel of this slot's items' kind with the
+    // items lying below the slot, one item a cell, cloning the panel's first cell "Item (1)".
+    void PlaceIntoTable();
+
+    static constexpr const char* kCellTemplateName = "Item (1)";
+    static constexpr const char* kCellContainerName = "Content";
 };
 
 }  // namespace game

@@ -36,6 +36,7 @@ TEST_F(DemoSceneTest, ExampleScriptClicksTheButtonAndTheHatFliesHome) {
     options.fixedDeltaTime = 1.0f / 60.0f;
     options.seed = 1;
     options.dataDir = data;
+    options.scene = "Demo";
     options.script = std::filesystem::path(DRESSUP_SOURCE_DIR) / "docs/examples/demo.txt";
     options.screenshot = data / "end.png";
     platform::App app(options);

@@ -59,6 +59,7 @@ ModuleSettings AppOptions::moduleSettings() const {
     s.headless = headless;
     s.dataDir = dataDir;
     s.language = language;
+    s.ads = ads;
     return s;
 }
 
@@ -87,6 +88,11 @@ std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptio
     cli.add_option("--screenshot", o.screenshot, "Save a screenshot to this PNG file at exit")
         ->check(kPngFile);
     cli.add_option("--log-file", o.logFile, "Also append the log to this file");
+    std::string ads = "ok";
+    cli.add_option("--ads", ads,
+                   "How the test advertisements behave: ok, fail-load (every load fails), fail-show (every "
+                   "show fails) or slow (loads take 4 s)")
+        ->check(CLI::IsMember({"ok", "fail-load", "fail-show", "slow"}));
     cli.footer(
         fmt::format("Exit codes:\n"
                     "  {}  done\n"
@@ -102,6 +108,7 @@ std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptio
         return cli.exit(e, out, err);
     }
     if (seedOption->count() > 0) o.seed = seed;
+    o.ads = DesktopAdsModeFromName(ads).value_or(DesktopAdsMode::Ok);
     return std::nullopt;
 }
 

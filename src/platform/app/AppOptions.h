@@ -22,6 +22,7 @@ struct AppOptions {
     std::filesystem::path script;
     std::filesystem::path screenshot;  // written at exit
     std::string logFile;
+    DesktopAdsMode ads = DesktopAdsMode::Ok;
 
     // What the modules take from the command line.
     ModuleSettings moduleSettings() const;

@@ -7,7 +7,10 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/RenderService.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/sdk/Advertising.h"
 #include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/DesktopAds.h"
+#include "platform/sdk/MainThreadQueue.h"
 #include "platform/storage/PersistentDataFolder.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/Resources.h"
@@ -30,6 +33,9 @@ void InstallModules(World& world, const ModuleSettings& settings) {
     render.sortingLayersFile = settings.assetsDir / "Settings" / "SortingLayers.json";
     world.AddService<RenderService>(world, render);
     world.AddService<UiSystem>(world);
+    world.AddService<MainThreadQueue>(world);
+    // Drawn over the UI, so installed after it.
+    world.AddService<Advertising>(std::make_unique<DesktopAds>(world, settings.ads));
 }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/sdk/DesktopAds.h"
+
 namespace platform {
 
 class World;
@@ -13,12 +15,14 @@ struct ModuleSettings {
     std::filesystem::path assetsDir = DRESSUP_ASSETS_DIR;
     std::filesystem::path dataDir;  // empty: the user's data folder
     std::string language;           // empty: from the desktop locale
+    DesktopAdsMode ads = DesktopAdsMode::Ok;
 
     static ModuleSettings Headless() { return {}; }
 };
 
-// Installs every engine module into a world: resources, storage, physics, tweens, drawing, UI
-// and sound. The executable and the test harness both start worlds this way.
+// Installs every engine module into a world: resources, storage, physics, tweens, drawing, UI,
+// sound, and the SDKs' stand-ins (analytics, advertising) with the queue that brings their
+// callbacks to the main thread. The executable and the test harness both start worlds this way.
 void InstallModules(World& world, const ModuleSettings& settings);
 
 }  // namespace platform

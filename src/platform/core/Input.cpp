@@ -81,6 +81,10 @@ void Input::BeginFrame() {
 }
 
 void Input::Apply(const PointerEvent& e) {
+    const PointerAction action = e.kind == Kind::Down ? PointerAction::Down
+                                 : e.kind == Kind::Up ? PointerAction::Up
+                                                      : PointerAction::Move;
+    if (Taken(action, e.pixels)) return;
     mouse_ = e.pixels;
     if (e.kind == Kind::Move || !Valid(e.button)) return;
     ButtonState& b = buttons_[Index(e.button)];
@@ -105,6 +109,10 @@ void Input::Apply(const KeyEvent& e) {
 }
 
 void Input::Apply(const TouchEvent& e) {
+    const PointerAction action = e.phase == TouchPhase::Began   ? PointerAction::Down
+                                 : e.phase == TouchPhase::Moved ? PointerAction::Move
+                                                                : PointerAction::Up;
+    if (Taken(action, e.pixels)) return;
     auto it = std::find_if(touches_.begin(), touches_.end(),
                            [&](const Touch& t) { return t.fingerId == e.fingerId; });
     if (it == touches_.end()) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -28,6 +29,9 @@ std::string_view KeyName(Key key);
 std::optional<Key> KeyFromName(std::string_view name);
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// A press, move or release of the pointer or of a finger.
+enum class PointerAction { Down, Move, Up };
 
 struct Touch {
     int fingerId = 0;
@@ -76,6 +80,13 @@ class Input {
     // Starts a frame: clears last frame's went-down and went-up marks and applies the queue.
     void BeginFrame();
 
+    // Something drawn over the whole game (a full-screen advertisement, say) can take pointer
+    // input before the game sees it: the filter is asked about every queued press, move and
+    // release of the pointer and of each finger as the frame begins, and what it takes (true)
+    // never reaches the frame's state. None: the game gets everything.
+    using PointerFilter = std::function<bool(PointerAction action, Vector2 pixels)>;
+    void SetPointerFilter(PointerFilter filter) { filter_ = std::move(filter); }
+
   private:
     enum class Kind { Move, Down, Up };
     struct PointerEvent {
@@ -106,7 +117,10 @@ class Input {
     void Apply(const KeyEvent& e);
     void Apply(const TouchEvent& e);
 
+    bool Taken(PointerAction action, Vector2 pixels) const { return filter_ && filter_(action, pixels); }
+
     std::vector<Event> queue_;
+    PointerFilter filter_;
     std::array<ButtonState, kButtonCount> buttons_{};
     Vector2 mouse_;
     std::vector<Touch> touches_;

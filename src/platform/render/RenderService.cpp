@@ -13,6 +13,7 @@
 #include "platform/render/Font.h"
 #include "platform/render/GeometryBatch.h"
 #include "platform/render/GlyphCache.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/SpriteImporter.h"
 #include "platform/render/SpriteMask.h"
@@ -231,6 +232,7 @@ RenderService::RenderService(World& world, RenderSettings settings)
     world.componentTypes().Register<SpriteRenderer>();
     world.componentTypes().Register<SpriteMask>();
     world.componentTypes().Register<TextMesh>();
+    world.componentTypes().Register<ParticleSystem>();
     if (auto* resources = world.TryGetService<Resources>()) {
         Log& log = world.log();
         resources->RegisterLoader<Sprite>({".svg", ".png"},

@@ -96,6 +96,16 @@ std::string RenderTarget::driverName() const {
     return SDL_GetRendererInfo(renderer_.get(), &info) == 0 ? info.name : "unknown";
 }
 
+namespace {
+
+// Plain shapes (drawn without a texture) take the renderer's own blend mode, which starts as none:
+// set it so that their colour's alpha counts as it does for sprites.
+void BlendPlainShapes(SDL_Renderer* renderer) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace
+
 std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(const RenderSettings& settings, std::string& error) {
     const bool vsync = settings.vsync;
     // SDL turns its command batching off when a driver is picked by name, unless told to keep it.
@@ -126,6 +136,7 @@ std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(const RenderSettings& set
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    BlendPlainShapes(renderer.get());
     return std::make_unique<WindowTarget>(std::move(window), std::move(renderer));
 }
 
@@ -136,6 +147,7 @@ std::unique_ptr<RenderTarget> RenderTarget::OpenSurface(int width, int height, s
         error = SDL_GetError();
         return nullptr;
     }
+    BlendPlainShapes(renderer.get());
     return std::make_unique<SurfaceTarget>(std::move(surface), std::move(renderer));
 }
 

@@ -56,6 +56,10 @@ TEST(AppOptionsTest, OptionsFillTheirFields) {
          [](const AppOptions& o) { return o.screenshot == "out/final.PNG"; },
          "screenshot"},
         {{"--log-file", "run.log"}, [](const AppOptions& o) { return o.logFile == "run.log"; }, "log file"},
+        {{"--ads", "fail-show"},
+         [](const AppOptions& o) { return o.moduleSettings().ads == DesktopAdsMode::FailShow; },
+         "ads mode"},
+        {{}, [](const AppOptions& o) { return o.ads == DesktopAdsMode::Ok; }, "ads work by default"},
     };
     for (const auto& c : cases) {
         const Parsed p = ParseLine(c.args);
@@ -90,6 +94,7 @@ TEST(AppOptionsTest, BadOptionsStopWithAMessageThatNamesTheFault) {
         {{"--lang", "ru; rm"}, "ru_RU"},
         {{"--seed", "-1"}, "--seed"},
         {{"--no-such-option"}, "--no-such-option"},
+        {{"--ads", "sometimes"}, "fail-load"},
     };
     for (const auto& c : cases) {
         const Parsed p = ParseLine(c.args);
@@ -103,7 +108,7 @@ TEST(AppOptionsTest, HelpListsEveryOptionAndExitsCleanly) {
     const Parsed p = ParseLine({"--help"});
     ASSERT_EQ(p.exitCode, 0);
     for (const char* option : {"--data-dir", "--lang", "--seed", "--scene", "--headless", "--frames",
-                               "--fixed-dt", "--script", "--screenshot", "--log-file", "--help"}) {
+                               "--fixed-dt", "--script", "--screenshot", "--log-file", "--ads", "--help"}) {
         EXPECT_NE(p.out.find(option), std::string::npos) << option;
     }
 }

@@ -28,6 +28,16 @@ TEST(CanvasDrawingTest, FillAmountShowsThatShareOfTheBarFromItsOrigin) {
     EXPECT_NE(PixelAtScreen(Frame(t), Centre({195, 0})), kRed);
 }
 
+TEST(CanvasDrawingTest, APlainTranslucentImageLetsWhatIsBehindShowThrough) {
+    TestWorld t;
+    Canvas& canvas = MakeCanvas(t);
+    MakeImage(t, "Behind", canvas.transform(), {400, 400}, {}, Color::red());
+    MakeImage(t, "Veil", canvas.transform(), {200, 200}, {}, {0, 0, 1, 0.5f});
+    const Color32 seen = PixelAtScreen(Frame(t), Centre());
+    EXPECT_NEAR(seen.r, 128, 2);
+    EXPECT_NEAR(seen.b, 128, 2);
+}
+
 TEST(CanvasDrawingTest, AnchorsFollowTheScreenAndTheScalerScales) {
     TestWorld t;
     Canvas& canvas = MakeCanvas(t);

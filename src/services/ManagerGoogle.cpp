@@ -1,0 +1,279 @@
+#include "services/ManagerGoogle.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/World.h"
+#include "platform/sdk/Advertising.h"
+#include "platform/sdk/MainThreadQueue.h"
+#include "services/AnalyticsEvents.h"
+
+namespace game {
+namespace {
+
+platform::Log& Log() {
+    return platform::World::Current()->log();
+}
+
+}  // namespace
+
+void ManagerGoogle::Preload() {
+    if (DEBUGMODE) {
+        idInterstital = TESTidInterstital;
+        idBanner = TESTidBanner;
+        idRewarded = TESTidRewarded;
+        Log().Info("<color=red>-------- ADS IN DEBUG MODE -------</color>");
+    }
+    platform::SceneObject& o = platform::World::Current()->CreateObject(kObjectName);
+    o.AddComponent<ManagerGoogle>();
+    o.SetSurvivesSceneChanges(true);
+}
+
+void ManagerGoogle::Awake() {
+    if (Instance && Instance.Get() != this) {
+        inert_ = true;
+        return;
+    }
+    Instance = this;
+    sceneObject().SetSurvivesSceneChanges(true);
+    Init();
+}
+
+platform::AdsSdk* ManagerGoogle::Sdk() {
+    auto* ads = world().TryGetService<platform::Advertising>();
+    return ads != nullptr ? &ads->sdk() : nullptr;
+}
+
+template <class... Args>
+std::function<void(Args...)> ManagerGoogle::OnMainThread(
+    std::type_identity_t<std::function<void(ManagerGoogle&, Args...)>> step) {
+    platform::Ref<ManagerGoogle> self(this);
+    auto* queue = world().TryGetService<platform::MainThreadQueue>();
+    return [self, queue, step = std::move(step)](Args... args) {
+        auto run = [self, step, args...] {
+            if (ManagerGoogle* m = self.Get()) step(*m, args...);
+        };
+        if (queue != nullptr) {
+            queue->Post(std::move(run));
+        } else {
+            run();
+        }
+    };
+}
+
+void ManagerGoogle::Keep(platform::Subscription token) {
+    std::erase_if(adHooks_, [](const platform::Subscription& s) { return !s.active(); });
+    adHooks_.push_back(std::move(token));
+}
+
+void ManagerGoogle::Init() {
+    platform::AdsSdk* sdk = Sdk();
+    if (sdk == nullptr) {
+        world().log().EngineError(
+            "the ads manager finds no advertising SDK in this world; it shows no advertisements");
+        return;
+    }
+    RequestUserConsent();
+    sdk->Initialize(kApplicationId, [] {});
+    LoadRewardedInterstitialAd();
+    RequestBanner();
+    LoadInterstitialAd();
+    ShowBanner();
+}
+
+void ManagerGoogle::RequestUserConsent() {
+    platform::AdRequestConfiguration configuration;
+    configuration.tagForChildDirectedTreatment = true;
+    configuration.tagForUnderAgeOfConsent = true;
+    Sdk()->SetRequestConfiguration(configuration);
+    world().log().Info("Флаги конфигурации для запросов рекламы установлены.");
+}
+
+// The banner.
+
+void ManagerGoogle::RequestBanner() {
+    if (!_bannerView) CreateBannerView();
+    if (!_bannerView) return;
+    world().log().Info("Loading banner ad.");
+    _bannerView->LoadAd(platform::AdRequest{});
+}
+
+void ManagerGoogle::CreateBannerView() {
+    platform::AdsSdk* sdk = Sdk();
+    if (sdk == nullptr) return;
+    world().log().Info("Creating banner view");
+    if (_bannerView) DestroyBannerAd();
+    _bannerView = sdk->CreateBannerView(idBanner, platform::AdSize::Banner(), platform::AdPosition::Bottom);
+}
+
+void ManagerGoogle::DestroyBannerAd() {
+    if (!_bannerView) return;
+    world().log().Info("Destroying banner view.");
+    _bannerView->Destroy();
+    _bannerView.reset();
+}
+
+void ManagerGoogle::ShowBanner() {
+    if (_bannerView) _bannerView->Show();
+}
+
+void ManagerGoogle::HideBanner() {
+    if (_bannerView) _bannerView->Hide();
+}
+
+// Interstitials.
+
+void ManagerGoogle::LoadInterstitialAd() {
+    platform::AdsSdk* sdk = Sdk();
+    if (sdk == nullptr) return;
+    if (_interstitialAd) Retire(std::move(_interstitialAd));
+    _interstitialAd.reset();
+    world().log().Info("Loading the interstitial ad.");
+    // Only the latest request may fill the slot: an older one that completes late is dropped.
+    const int request = ++interstitialRequest_;
+    sdk->LoadInterstitialAd(
+        idInterstital, platform::AdRequest{},
+        OnMainThread<std::shared_ptr<platform::InterstitialAd>, std::optional<platform::AdError>>(
+            [request](ManagerGoogle& m, std::shared_ptr<platform::InterstitialAd> ad,
+                      std::optional<platform::AdError> error) {
+                m.InterstitialLoaded(request, std::move(ad), std::move(error));
+            }));
+}
+
+void ManagerGoogle::InterstitialLoaded(int request, std::shared_ptr<platform::InterstitialAd> ad,
+                                       std::optional<platform::AdError> error) {
+    if (request != interstitialRequest_) {
+        if (ad) ad->Destroy();
+        return;
+    }
+    if (!ad || error) {
+        world().log().Error("interstitial ad failed to load an ad with error : " +
+                            (error ? error->ToString() : ""));
+        return;
+    }
+    world().log().Info("Interstitial ad loaded with response : " + ad->GetResponseInfo());
+    _interstitialAd = ad;
+    RegisterReloadInterstitalHandler(ad);
+}
+
+void ManagerGoogle::RegisterReloadInterstitalHandler(
+    const std::shared_ptr<platform::InterstitialAd>& interstitialAd) {
+    Keep(interstitialAd->OnAdFullScreenContentClosed.Subscribe(OnMainThread<>([](ManagerGoogle& m) {
+        m.world().log().Info("Interstitial Ad full screen content closed.");
+        m.interstitialOnScreen_.reset();
+        m.LoadInterstitialAd();
+    })));
+    Keep(interstitialAd->OnAdFullScreenContentFailed.Subscribe(
+        OnMainThread<const platform::AdError&>([](ManagerGoogle& m, const platform::AdError& error) {
+            m.world().log().Error("Interstitial ad failed to open full screen content with error : " +
+                                  error.ToString());
+            m.interstitialOnScreen_.reset();
+            m.LoadInterstitialAd();
+        })));
+}
+
+void ManagerGoogle::ShowInterstitialAd() {
+    if (!_interstitialAd || !_interstitialAd->CanShowAd()) {
+        world().log().Error("Interstitial ad is not ready yet.");
+        return;
+    }
+    world().log().Info("Showing interstitial ad.");
+    interstitialOnScreen_ = _interstitialAd;
+    _interstitialAd->Show();
+}
+
+// Rewarded advertisements.
+
+void ManagerGoogle::LoadRewardedInterstitialAd() {
+    platform::AdsSdk* sdk = Sdk();
+    if (sdk == nullptr) return;
+    if (_rewardedInterstitialAd) Retire(std::move(_rewardedInterstitialAd));
+    _rewardedInterstitialAd.reset();
+    world().log().Info("Loading the rewarded interstitial ad.");
+    platform::AdRequest request;
+    request.keywords.push_back(kRewardedKeyword);
+    const int number = ++rewardedRequest_;
+    sdk->LoadRewardedInterstitialAd(
+        idRewarded, request,
+        OnMainThread<std::shared_ptr<platform::RewardedInterstitialAd>, std::optional<platform::AdError>>(
+            [number](ManagerGoogle& m, std::shared_ptr<platform::RewardedInterstitialAd> ad,
+                     std::optional<platform::AdError> error) {
+                m.RewardedLoaded(number, std::move(ad), std::move(error));
+            }));
+}
+
+void ManagerGoogle::RewardedLoaded(int request, std::shared_ptr<platform::RewardedInterstitialAd> ad,
+                                   std::optional<platform::AdError> error) {
+    if (request != rewardedRequest_) {
+        if (ad) ad->Destroy();
+        return;
+    }
+    if (!ad || error) {
+        world().log().Error("rewarded interstitial ad failed to load an ad with error : " +
+                            (error ? error->ToString() : ""));
+        return;
+    }
+    world().log().Info("Rewarded interstitial ad loaded with response : " + ad->GetResponseInfo());
+    _rewardedInterstitialAd = ad;
+    RegisterReloadRewardedHandler(ad);
+}
+
+void ManagerGoogle::RegisterReloadRewardedHandler(
+    const std::shared_ptr<platform::RewardedInterstitialAd>& ad) {
+    Keep(ad->OnAdFullScreenContentClosed.Subscribe(OnMainThread<>([](ManagerGoogle& m) {
+        m.world().log().Info("Rewarded interstitial ad full screen content closed.");
+        m.rewardedOnScreen_.reset();
+        m.LoadRewardedInterstitialAd();
+    })));
+    Keep(ad->OnAdFullScreenContentFailed.Subscribe(
+        OnMainThread<const platform::AdError&>([](ManagerGoogle& m, const platform::AdError& error) {
+            m.world().log().Error(
+                "Rewarded interstitial ad failed to open full screen content with error : " +
+                error.ToString());
+            m.rewardedOnScreen_.reset();
+            m.LoadRewardedInterstitialAd();
+        })));
+    Keep(ad->OnAdFullScreenContentClosed.Subscribe(
+        OnMainThread<>([](ManagerGoogle& m) { m.Ad_OnAdFullScreenContentClosed(); })));
+}
+
+void ManagerGoogle::ShowRewardedInterstitialAd() {
+    // One on screen already: a second tap is not another request.
+    if (rewardedOnScreen_) return;
+    if (_rewardedInterstitialAd && _rewardedInterstitialAd->CanShowAd()) {
+        rewardedOnScreen_ = _rewardedInterstitialAd;
+        _rewardedInterstitialAd->Show(OnMainThread<const platform::AdReward&>(
+            [](ManagerGoogle& m, const platform::AdReward& reward) { m.UserEarnedReward(reward); }));
+    } else {
+        LoadRewardedInterstitialAd();
+    }
+    analytics::Send(analytics::kPurchase, analytics::kAdSource, analytics::kRewardVideoShow);
+}
+
+void ManagerGoogle::UserEarnedReward(const platform::AdReward& reward) {
+    world().log().Info(fmt::format("Rewarded interstitial ad rewarded the user. Type: {}, amount: {}.",
+                                   reward.type, reward.amount));
+    if (OnUserEarnedReward.HasSubscribers()) OnUserEarnedReward.Raise();
+}
+
+void ManagerGoogle::Ad_OnAdFullScreenContentClosed() {
+    if (OnAdClosed.HasSubscribers()) OnAdClosed.Raise();
+}
+
+void ManagerGoogle::Retire(std::shared_ptr<platform::FullScreenAd> ad) {
+    if (ad) retired_.push_back(std::move(ad));
+}
+
+void ManagerGoogle::Update() {
+    std::erase_if(retired_, [this](const std::shared_ptr<platform::FullScreenAd>& ad) {
+        if (ad == rewardedOnScreen_ || ad == interstitialOnScreen_) return false;
+        ad->Destroy();
+        return true;
+    });
+}
+
+void ManagerGoogle::OnDestroy() {
+    if (inert_) return;
+    if (_interstitialAd) _interstitialAd->Destroy();
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+
+namespace game {
+
+// Binds the screen canvas on its object to the main camera, on the "UI" layer in front of every
+// sprite, so that the modal windows on it draw over the scene.
+class PanelUICamera : public platform::ComponentClass<PanelUICamera, platform::Behaviour> {
+  public:
+    static constexpr const char* kSortingLayer = "UI";
+    static constexpr int kSortingOrder = 1000;
+
+    void OnStart() override;
+};
+
+}  // namespace game

@@ -1,0 +1,92 @@
+// The committed scenes, item templates and build list are exactly what the scene builder makes
+// from the committed tables, so scenes are changed through the tables and the builder alone.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "SceneGenerator.h"
+
+namespace scenes {
+namespace {
+
+const std::filesystem::path kAssets = DRESSUP_ASSETS_DIR;
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const SceneTables& CommittedTables() {
+    static const SceneTables tables = [] {
+        LoadedTables loaded = LoadSceneTables(SCENES_DATA_DIR, kAssets / "Resources");
+        EXPECT_TRUE(loaded.errors.empty()) << loaded.errors.front();
+        return loaded.tables.value_or(SceneTables{});
+    }();
+    return tables;
+}
+
+TEST(SceneGenerator, RecreatesEveryCommittedFileByteForByte) {
+    const GeneratedScenes made = GenerateScenes(CommittedTables(), kAssets);
+    ASSERT_THAT(made.errors, ::testing::IsEmpty());
+    ASSERT_TRUE(made.files.contains("Scenes/BuildList.json"));
+    int differing = 0;
+    for (const auto& [path, text] : made.files) {
+        if (ReadFile(kAssets / path) != text && ++differing <= 10)
+            ADD_FAILURE() << "differs from the builder's output (run scenegen): " << path;
+    }
+    EXPECT_EQ(differing, 0);
+    for (const std::string& folder : OwnedTemplateFolders(CommittedTables())) {
+        for (const auto& entry : std::filesystem::directory_iterator(kAssets / folder)) {
+            const std::string file = folder + "/" + entry.path().filename().string();
+            EXPECT_TRUE(made.files.contains(file)) << "committed but no longer made (run scenegen): " << file;
+        }
+    }
+}
+
+TEST(SceneGenerator, RefusesTablesItCannotBuildAndNamesTheFault) {
+    struct Case {
+        std::function<void(SceneTables&)> spoil;
+        std::string error;
+    };
+    const Case cases[] = {
+        {[](SceneTables& t) { t.scenes.front().parts.push_back("fountain"); },
+         "scenes.json Game_Character1: no part \"fountain\""},
+        {[](SceneTables& t) { t.wardrobe.at("Character1").items.front().name = "../Hat"; },
+         "the item \"../Hat\" must be letters, digits and \"_\" only"},
+        {[](SceneTables& t) { t.characters.at("Character1").background = "Moon"; },
+         "backgrounds.json: no background \"Moon\" for the scene Game_Character1"},
+        {[](SceneTables& t) { t.wardrobe.at("Character1").items.front().icon.sprite = "Art/Nothing"; },
+         "the sprite \"Art/Nothing\" is not in the resource folder"},
+    };
+    for (const Case& c : cases) {
+        SceneTables tables = CommittedTables();
+        c.spoil(tables);
+        EXPECT_THAT(GenerateScenes(tables, kAssets).errors, ::testing::Contains(c.error));
+    }
+}
+
+TEST(SceneGenerator, WritingReplacesTheFilesAndClearsStaleTemplates) {
+    const std::filesystem::path out = std::filesystem::temp_directory_path() / "scenegen-write-test";
+    std::filesystem::remove_all(out);
+    std::filesystem::create_directories(out / "Resources/Clothes/Character1");
+    std::ofstream(out / "Resources/Clothes/Character1/Gone.json") << "{}";
+    std::ofstream(out / "Resources/Clothes/Character1/Notes.txt") << "kept";
+    const SceneFiles files{{"Scenes/BuildList.json", "{}\n"},
+                           {"Resources/Clothes/Character1/Hat.json", "{}\n"}};
+
+    EXPECT_EQ(WriteSceneFiles(files, CommittedTables(), out), "");
+
+    EXPECT_FALSE(std::filesystem::exists(out / "Resources/Clothes/Character1/Gone.json"));
+    EXPECT_TRUE(std::filesystem::exists(out / "Resources/Clothes/Character1/Notes.txt"));
+    EXPECT_EQ(ReadFile(out / "Resources/Clothes/Character1/Hat.json"), "{}\n");
+    EXPECT_EQ(ReadFile(out / "Scenes/BuildList.json"), "{}\n");
+    std::filesystem::remove_all(out);
+}
+
+}  // namespace
+}  // namespace scenes

@@ -1,0 +1,27 @@
+#include "Parts.h"
+
+namespace scenes {
+
+const std::map<std::string, Part>& Parts() {
+    static const std::map<std::string, Part> parts{
+        {"camera", part::Camera},
+        {"background", part::Background},
+        {"input", part::Input},
+        {"economy", part::Economy},
+        {"panels", part::Panels},
+        {"character", part::Character},
+        {"itemPanels", part::ItemPanels},
+        {"gameLoop", part::GameLoop},
+        {"kindMenu", part::KindMenu},
+        {"mainPanel", part::MainPanel},
+        {"levelCompleted", part::LevelCompleted},
+        {"screenshotKey", part::ScreenshotKey},
+        {"wallet", part::Wallet},
+        {"coinCounter", part::CoinCounter},
+        {"rewardedVideo", part::RewardedVideo},
+        {"bonusTargets", part::BonusTargets},
+    };
+    return parts;
+}
+
+}  // namespace scenes

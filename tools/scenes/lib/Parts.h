@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "Draft.h"
+
+namespace scenes {
+
+// A part of a scene: lays out its objects in the draft. The scene table lists a scene's parts by
+// name, in the order they are built; a part may use what an earlier one kept.
+using Part = void (*)(Draft& draft);
+
+// Every part the builder knows, by name.
+const std::map<std::string, Part>& Parts();
+
+// The parts, one function each; grouped in files by what they are about.
+namespace part {
+void Camera(Draft& d);          // the main camera
+void Background(Draft& d);      // the character's background picture
+void Input(Draft& d);           // the gesture detector and the tap picker
+void Economy(Draft& d);         // what a rewarded advertisement pays
+void Panels(Draft& d);          // the holder of the sliding panels, with their controller
+void Character(Draft& d);       // the figure with its body slots and clash rules
+void ItemPanels(Draft& d);      // the item templates, a panel per kind, the items in their cells
+void GameLoop(Draft& d);        // the game controller and the level timer
+void KindMenu(Draft& d);        // "MenuItems": a button per item kind, and the trash button
+void MainPanel(Draft& d);       // "MainPanel": the menu button, the level text and the timer bar
+void LevelCompleted(Draft& d);  // the modal canvas and the level-completed window
+void ScreenshotKey(Draft& d);   // the developer key that hides the controls for screenshots
+void Wallet(Draft& d);          // "MoneyController", the wallet that decides purchases
+void CoinCounter(Draft& d);     // the coin counter with its "+" on the top bar
+void RewardedVideo(Draft& d);   // the rewarded-video offer on the modal canvas
+void BonusTargets(Draft& d);    // the bonus targets and the area they wander in
+}  // namespace part
+
+}  // namespace scenes

@@ -1,0 +1,111 @@
+#include "SceneGenerator.h"
+
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "Game.h"
+#include "Parts.h"
+#include "platform/app/Modules.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneWriter.h"
+
+namespace scenes {
+namespace {
+
+// A data folder of its own for the builder's world, so that building never touches a player's.
+class ScratchFolder {
+  public:
+    ScratchFolder() {
+        std::random_device rd;
+        path_ = std::filesystem::temp_directory_path() / ("scenegen-" + std::to_string(rd()));
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+std::string BuildList(const SceneTables& tables) {
+    nlohmann::json names = nlohmann::json::array();
+    for (const SceneRow& row : tables.scenes)
+        names.push_back(row.name);
+    return nlohmann::json{{"scenes", names}}.dump(2) + "\n";
+}
+
+void BuildScene(platform::World& world, const SceneTables& tables, const SceneRow& row, int buildIndex,
+                SceneFiles& files) {
+    Draft draft(world, tables, row, buildIndex, files);
+    for (const std::string& name : row.parts) {
+        auto part = Parts().find(name);
+        if (part == Parts().end()) throw DataError("scenes.json " + row.name + ": no part \"" + name + "\"");
+        part->second(draft);
+    }
+    files["Scenes/" + row.name + ".json"] = platform::SceneWriter(world).WriteScene(draft.scene());
+}
+
+}  // namespace
+
+GeneratedScenes GenerateScenes(const SceneTables& tables, const std::filesystem::path& assetsDir) {
+    GeneratedScenes out;
+    ScratchFolder data;
+    platform::WorldSettings settings;
+    settings.seedFromClock = false;
+    platform::World world(settings);
+    auto log = std::make_shared<platform::CaptureLogSink>();
+    world.log().AddSink(log);
+    platform::ModuleSettings modules;
+    modules.headless = true;
+    modules.assetsDir = assetsDir;
+    modules.dataDir = data.path();
+    platform::InstallModules(world, modules);
+    game::RegisterGameComponents(world.componentTypes());
+    try {
+        for (std::size_t i = 0; i < tables.scenes.size(); ++i)
+            BuildScene(world, tables, tables.scenes[i], static_cast<int>(i), out.files);
+        out.files["Scenes/BuildList.json"] = BuildList(tables);
+    } catch (const DataError& e) {
+        out.errors.push_back(e.what());
+    }
+    for (const platform::LogLine& line : log->lines()) {
+        if (line.level == platform::LogLevel::Error) out.errors.push_back(line.text);
+    }
+    return out;
+}
+
+std::vector<std::string> OwnedTemplateFolders(const SceneTables& tables) {
+    std::vector<std::string> folders;
+    for (const SceneRow& row : tables.scenes) {
+        if (row.character.empty()) continue;
+        folders.push_back("Resources/" + tables.Wardrobe(row.character).templateFolder);
+    }
+    return folders;
+}
+
+std::string WriteSceneFiles(const SceneFiles& files, const SceneTables& tables,
+                            const std::filesystem::path& assetsDir) {
+    platform::Log log;
+    auto capture = std::make_shared<platform::CaptureLogSink>();
+    log.AddSink(capture);
+    for (const std::string& folder : OwnedTemplateFolders(tables)) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(assetsDir / folder, ec)) {
+            const std::string file = folder + "/" + entry.path().filename().string();
+            if (entry.path().extension() == ".json" && !files.contains(file))
+                std::filesystem::remove(entry.path(), ec);
+        }
+    }
+    for (const auto& [path, text] : files) {
+        if (!platform::SceneWriter::SaveText(assetsDir / path, text, log))
+            return capture->lines().back().text;
+    }
+    return {};
+}
+
+}  // namespace scenes
