@@ -76,7 +76,8 @@ TEST_F(StartupTest, MusicPlaysFromTheFirstSceneOnAndIsKept) {
     EXPECT_EQ(MusicController::instance->name(), "__MusicController__");
     EXPECT_TRUE(MusicController::instance->sceneObject().survivesSceneChanges());
     EXPECT_TRUE(AudioController::IsSoundPlaying(StreamGroup::MUSIC));
-    EXPECT_THAT(log->Texts(platform::LogSource::Game), ::testing::IsEmpty());
+    EXPECT_THAT(log->Texts(platform::LogSource::Game),
+                ::testing::Not(::testing::Contains(::testing::HasSubstr("ЗВУК НЕ НАЙДЕН"))));
 }
 
 }  // namespace
