@@ -43,6 +43,7 @@
 #include "tutorial/FingerDragAndDrop.h"
 #include "tutorial/FingerTap.h"
 #include "tutorial/FingerTutorial.h"
+#include "tutorial/TutorialController.h"
 #include "ui/ButtonBase.h"
 #include "ui/CameraObserve.h"
 #include "ui/DragGame_Child.h"
@@ -127,6 +128,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<FingerTutorial>();
     registry.Register<FingerTap>();
     registry.Register<FingerDragAndDrop>();
+    registry.Register<TutorialController>();
     registry.Register<ManagerAnalytics>();
     registry.Register<ManagerGoogle>();
 }

@@ -17,10 +17,11 @@ platform::Routine FingerDragAndDrop::IePlay() {
             co_return;
         }
         const platform::Vector3 goal = _finishPos->position();
-        transform().SetPosition(
-            platform::Vector3::MoveTowards(transform().position(), goal, world().time().deltaTime() * _speed));
+        transform().SetPosition(platform::Vector3::MoveTowards(transform().position(), goal,
+                                                               world().time().deltaTime() * _speed));
         co_await platform::WaitForFrame();
-        if (_finishPos && (transform().position() - _finishPos->position()).sqrMagnitude() < kArrivedSqrDistance) {
+        if (_finishPos &&
+            (transform().position() - _finishPos->position()).sqrMagnitude() < kArrivedSqrDistance) {
             SetPress(false);
             End();
             co_return;

@@ -14,17 +14,20 @@ using platform::World;
 void FingerTutorial::Init() {
     World& world = *World::Current();
     list_fingerTutorialObjs.clear();  // a new application start (tests make many in one process)
-    src_fingerTutorialObj = world.GetService<platform::Resources>().Load<platform::SceneObject>(kTemplatePath);
+    src_fingerTutorialObj =
+        world.GetService<platform::Resources>().Load<platform::SceneObject>(kTemplatePath);
     platform::SceneObject& service = world.CreateObject(kObjectName);
     service.AddComponent<FingerTutorial>();
     service.SetSurvivesSceneChanges(true);
 }
 
 void FingerTutorial::OnEnable() {
-    Subscribe(FingerTutorialObj::OnFinishedPlaying, this, &FingerTutorial::FingerTutorialObj_OnFinishedPlaying);
+    Subscribe(FingerTutorialObj::OnFinishedPlaying, this,
+              &FingerTutorial::FingerTutorialObj_OnFinishedPlaying);
 }
 
-FingerTutorialObj* FingerTutorial::PlayDragAndDrop(platform::Transform* startPos, platform::Transform* endPos) {
+FingerTutorialObj* FingerTutorial::PlayDragAndDrop(platform::Transform* startPos,
+                                                   platform::Transform* endPos) {
     return Start<FingerDragAndDrop>(startPos, endPos);
 }
 
@@ -41,7 +44,8 @@ FingerTutorialObj* FingerTutorial::Start(platform::Transform* startPos, platform
         return nullptr;
     }
     if (startPos == nullptr) {
-        world.log().EngineError("FingerTutorial was asked for a hint on an object that is gone; it is not shown");
+        world.log().EngineError(
+            "FingerTutorial was asked for a hint on an object that is gone; it is not shown");
         return nullptr;
     }
     platform::SceneObject& clone = world.Instantiate(*src_fingerTutorialObj);

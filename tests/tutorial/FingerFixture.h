@@ -26,7 +26,8 @@ class FingerFixture {
 
     // The sorting order of the clone's first sprite above the template's.
     static int Lift(const FingerTutorialObj& finger) {
-        return finger.GetComponentsInChildren<platform::SpriteRenderer>(true).front()->sortingOrder - kOpenOrder;
+        return finger.GetComponentsInChildren<platform::SpriteRenderer>(true).front()->sortingOrder -
+               kOpenOrder;
     }
     static bool Pressed(const FingerTutorialObj& finger) {
         return finger.GetComponent<platform::Animator>()->GetBool("press");
@@ -52,7 +53,8 @@ class FingerFixture {
         anim.parameters = {{"press", "Bool"}, {"click", "Trigger"}};
         anim.states = {{"Idle"}, {"Tap"}};
         anim.transitions = {{"Any", "Tap", "Trigger", "click"}, {"Tap", "Idle", "Time", "", true, 0.2f}};
-        t.Create("Open", {}, &root.transform()).AddComponent<platform::SpriteRenderer>().sortingOrder = kOpenOrder;
+        t.Create("Open", {}, &root.transform()).AddComponent<platform::SpriteRenderer>().sortingOrder =
+            kOpenOrder;
         t.Create("Pressed", {}, &root.transform()).AddComponent<platform::SpriteRenderer>().sortingOrder =
             kPressedOrder;
         t->GetService<platform::SceneManager>().SaveTemplate(root, FingerTutorial::kTemplatePath);

@@ -14,8 +14,9 @@ using ::testing::ElementsAre;
 class FingerTutorialTest : public ::testing::Test, public testing::FingerFixture {
   protected:
     FingerTutorialTest() {
-        finished = FingerTutorialObj::OnFinishedPlaying.Subscribe(
-            [this](FingerTutorialObj& f) { finishedAt.push_back({&f, t->time().time(), Pressed(f)}); });
+        finished = FingerTutorialObj::OnFinishedPlaying.Subscribe([this](FingerTutorialObj& f) {
+            finishedAt.push_back({&f, t->time().time(), Pressed(f)});
+        });
     }
     struct Finished {
         FingerTutorialObj* finger;
