@@ -5,7 +5,7 @@ ARGS ?=
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all setup configure build run play test test-asan bench format format-check clean
+.PHONY: all setup configure build run play test test-asan bench format format-check tidy clean
 
 all: build
 
@@ -23,7 +23,7 @@ run: build
 
 # Plays an input script headless the same way every run: a fixed frame time and seed, and a fresh
 # data folder under out/ that holds its screenshots and the last frame (end.png).
-SCRIPT ?= docs/examples/demo.txt
+SCRIPT ?= docs/examples/dressing.txt
 PLAY_DIR = out/$(basename $(notdir $(SCRIPT)))
 play: build
 	@rm -rf $(PLAY_DIR) && mkdir -p $(PLAY_DIR)
@@ -47,6 +47,12 @@ format:
 
 format-check:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+# The checks of .clang-tidy over the program's sources, with clang's view of the build.
+tidy: setup
+	@cmake --preset clang >/dev/null
+	@run-clang-tidy -p build/clang -j $(JOBS) -quiet '$(CURDIR)/src/' >build/tidy.log 2>&1 \
+		|| { sed 's/\x1b\[[0-9;]*m//g' build/tidy.log | grep -E '(warning|error):' | sort -u; exit 1; }
 
 clean:
 	rm -rf build

@@ -10,6 +10,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/render/ParticleModule.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderService.h"
 
@@ -66,6 +67,7 @@ WorldSettings Fixed() {
 
 void BM_ParticlesSimulated(benchmark::State& state) {
     World world(Fixed());
+    InstallParticleModule(world);
     AddEmitters(world, Spark());
     world.Step();
     for (auto _ : state)

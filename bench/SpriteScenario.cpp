@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameTimes.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Transform.h"
@@ -134,16 +135,8 @@ Result Measure(Stage& stage, const Options& o, const std::function<void(int)>& b
         stage.world.Step();
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
-    std::vector<double> sorted = ms;
-    std::sort(sorted.begin(), sorted.end());
-    double sum = 0;
-    for (double v : ms)
-        sum += v;
-    const auto at = [&](double q) {
-        return sorted[std::min(sorted.size() - 1,
-                               static_cast<std::size_t>(q * static_cast<double>(sorted.size())))];
-    };
-    return {sum / static_cast<double>(ms.size()), at(0.5), at(0.99), stage.render->lastFrame().drawCalls};
+    const FrameTimes times = FrameTimes::Of(ms);
+    return {times.mean, times.median, times.p99, stage.render->lastFrame().drawCalls};
 }
 
 void Print(const std::string& name, const Result& r) {

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git clang clang-format clang-tidy
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libsndfile1-dev libasound2-dev
   libbox2d-dev nlohmann-json3-dev libpugixml-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <pugixml.hpp>
 
 #include "platform/core/World.h"
 #include "platform/device/DeviceLanguage.h"
@@ -71,13 +72,14 @@ void TextTranslator::LoadXML(const std::string& _lang) {
     const std::size_t skipped = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     text.remove_prefix(skipped);
 
-    const pugi::xml_parse_result parsed = xmlDoc.load_buffer(text.data(), text.size());
+    if (!xmlDoc) xmlDoc.reset(new pugi::xml_document);
+    const pugi::xml_parse_result parsed = xmlDoc->load_buffer(text.data(), text.size());
     if (!parsed) {
         log.Error(table + ": not a valid table (" + parsed.description() + " on line " +
                   std::to_string(LineOf(text, parsed.offset)) + "); no text of this language can be shown");
         return;
     }
-    const pugi::xml_node root = xmlDoc.child("Texts");
+    const pugi::xml_node root = xmlDoc->child("Texts");
     if (!root) {
         log.Error(table + ": the table has no \"Texts\" element; no text of this language can be shown");
         return;
@@ -108,7 +110,11 @@ std::string TextTranslator::Translate(const std::string& _text) {
 
 void TextTranslator::Reset() {
     translates.reset();
-    xmlDoc.reset();
+    if (xmlDoc) xmlDoc->reset();
+}
+
+void TextTranslator::XmlDocumentDelete::operator()(pugi::xml_document* doc) const {
+    delete doc;
 }
 
 }  // namespace game

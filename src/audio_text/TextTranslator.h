@@ -1,12 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <optional>
-#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "platform/core/Behaviour.h"
+
+namespace pugi {
+class xml_document;
+}
 
 namespace game {
 
@@ -16,7 +20,11 @@ namespace game {
 // All state is class-wide.
 class TextTranslator : public platform::ComponentClass<TextTranslator, platform::Behaviour> {
   public:
-    static inline pugi::xml_document xmlDoc;
+    // The XML reader stays out of this widely included header: the document is made on first use.
+    struct XmlDocumentDelete {
+        void operator()(pugi::xml_document* doc) const;
+    };
+    static inline std::unique_ptr<pugi::xml_document, XmlDocumentDelete> xmlDoc;
     // Key to text; absent until the first table is read.
     static inline std::optional<std::unordered_map<std::string, std::string>> translates;
 

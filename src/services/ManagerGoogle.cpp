@@ -120,55 +120,98 @@ void ManagerGoogle::HideBanner() {
     if (_bannerView) _bannerView->Hide();
 }
 
-// Interstitials.
+// The full-screen formats.
 
-void ManagerGoogle::LoadInterstitialAd() {
-    platform::AdsSdk* sdk = Sdk();
-    if (sdk == nullptr) return;
-    if (_interstitialAd) Retire(std::move(_interstitialAd));
-    _interstitialAd.reset();
-    world().log().Info("Loading the interstitial ad.");
-    // Only the latest request may fill the slot: an older one that completes late is dropped.
-    const int request = ++interstitialRequest_;
-    sdk->LoadInterstitialAd(
-        idInterstital, platform::AdRequest{},
-        OnMainThread<std::shared_ptr<platform::InterstitialAd>, std::optional<platform::AdError>>(
-            [request](ManagerGoogle& m, std::shared_ptr<platform::InterstitialAd> ad,
-                      std::optional<platform::AdError> error) {
-                m.InterstitialLoaded(request, std::move(ad), std::move(error));
-            }));
+const ManagerGoogle::Format<platform::InterstitialAd>& ManagerGoogle::Interstitial() {
+    static const Format<platform::InterstitialAd> format{
+        &ManagerGoogle::_interstitialAd,
+        &ManagerGoogle::interstitialRequest_,
+        &ManagerGoogle::interstitialOnScreen_,
+        &ManagerGoogle::LoadInterstitialAd,
+        {"Loading the interstitial ad.", "interstitial ad failed to load an ad with error : ",
+         "Interstitial ad loaded with response : ", "Interstitial Ad full screen content closed.",
+         "Interstitial ad failed to open full screen content with error : "}};
+    return format;
 }
 
-void ManagerGoogle::InterstitialLoaded(int request, std::shared_ptr<platform::InterstitialAd> ad,
+const ManagerGoogle::Format<platform::RewardedInterstitialAd>& ManagerGoogle::Rewarded() {
+    static const Format<platform::RewardedInterstitialAd> format{
+        &ManagerGoogle::_rewardedInterstitialAd,
+        &ManagerGoogle::rewardedRequest_,
+        &ManagerGoogle::rewardedOnScreen_,
+        &ManagerGoogle::LoadRewardedInterstitialAd,
+        {"Loading the rewarded interstitial ad.",
+         "rewarded interstitial ad failed to load an ad with error : ",
+         "Rewarded interstitial ad loaded with response : ",
+         "Rewarded interstitial ad full screen content closed.",
+         "Rewarded interstitial ad failed to open full screen content with error : "}};
+    return format;
+}
+
+template <class Ad>
+void ManagerGoogle::Load(const Format<Ad>& format, const std::string& unitId,
+                         const platform::AdRequest& request, LoadCall<Ad> call) {
+    platform::AdsSdk* sdk = Sdk();
+    if (sdk == nullptr) return;
+    std::shared_ptr<Ad>& held = this->*format.held;
+    if (held) Retire(std::move(held));
+    held.reset();
+    world().log().Info(format.texts.loading);
+    // Only the latest request may fill the slot: an older one that completes late is dropped.
+    const int number = ++(this->*format.latestRequest);
+    (sdk->*call)(unitId, request,
+                 OnMainThread<std::shared_ptr<Ad>, std::optional<platform::AdError>>(
+                     [&format, number](ManagerGoogle& m, std::shared_ptr<Ad> ad,
                                        std::optional<platform::AdError> error) {
-    if (request != interstitialRequest_) {
+                         m.Loaded(format, number, std::move(ad), std::move(error));
+                     }));
+}
+
+template <class Ad>
+void ManagerGoogle::Loaded(const Format<Ad>& format, int request, std::shared_ptr<Ad> ad,
+                           std::optional<platform::AdError> error) {
+    if (request != this->*format.latestRequest) {
         if (ad) ad->Destroy();
         return;
     }
     if (!ad || error) {
-        world().log().Error("interstitial ad failed to load an ad with error : " +
-                            (error ? error->ToString() : ""));
+        world().log().Error(format.texts.loadFailed + (error ? error->ToString() : ""));
         return;
     }
-    world().log().Info("Interstitial ad loaded with response : " + ad->GetResponseInfo());
-    _interstitialAd = ad;
-    RegisterReloadInterstitalHandler(ad);
+    world().log().Info(format.texts.loaded + ad->GetResponseInfo());
+    this->*format.held = ad;
+    if constexpr (std::is_same_v<Ad, platform::InterstitialAd>) {
+        RegisterReloadInterstitalHandler(ad);
+    } else {
+        RegisterReloadRewardedHandler(ad);
+    }
+}
+
+// When the advertisement closes or fails to show, a fresh one is loaded.
+template <class Ad>
+void ManagerGoogle::HookReload(const Format<Ad>& format, Ad& ad) {
+    Keep(ad.OnAdFullScreenContentClosed.Subscribe(OnMainThread<>([&format](ManagerGoogle& m) {
+        m.world().log().Info(format.texts.closed);
+        (m.*format.onScreen).reset();
+        (m.*format.reload)();
+    })));
+    Keep(ad.OnAdFullScreenContentFailed.Subscribe(
+        OnMainThread<const platform::AdError&>([&format](ManagerGoogle& m, const platform::AdError& error) {
+            m.world().log().Error(format.texts.openFailed + error.ToString());
+            (m.*format.onScreen).reset();
+            (m.*format.reload)();
+        })));
+}
+
+// Interstitials.
+
+void ManagerGoogle::LoadInterstitialAd() {
+    Load(Interstitial(), idInterstital, platform::AdRequest{}, &platform::AdsSdk::LoadInterstitialAd);
 }
 
 void ManagerGoogle::RegisterReloadInterstitalHandler(
     const std::shared_ptr<platform::InterstitialAd>& interstitialAd) {
-    Keep(interstitialAd->OnAdFullScreenContentClosed.Subscribe(OnMainThread<>([](ManagerGoogle& m) {
-        m.world().log().Info("Interstitial Ad full screen content closed.");
-        m.interstitialOnScreen_.reset();
-        m.LoadInterstitialAd();
-    })));
-    Keep(interstitialAd->OnAdFullScreenContentFailed.Subscribe(
-        OnMainThread<const platform::AdError&>([](ManagerGoogle& m, const platform::AdError& error) {
-            m.world().log().Error("Interstitial ad failed to open full screen content with error : " +
-                                  error.ToString());
-            m.interstitialOnScreen_.reset();
-            m.LoadInterstitialAd();
-        })));
+    HookReload(Interstitial(), *interstitialAd);
 }
 
 void ManagerGoogle::ShowInterstitialAd() {
@@ -184,54 +227,15 @@ void ManagerGoogle::ShowInterstitialAd() {
 // Rewarded advertisements.
 
 void ManagerGoogle::LoadRewardedInterstitialAd() {
-    platform::AdsSdk* sdk = Sdk();
-    if (sdk == nullptr) return;
-    if (_rewardedInterstitialAd) Retire(std::move(_rewardedInterstitialAd));
-    _rewardedInterstitialAd.reset();
-    world().log().Info("Loading the rewarded interstitial ad.");
     platform::AdRequest request;
     request.keywords.push_back(kRewardedKeyword);
-    const int number = ++rewardedRequest_;
-    sdk->LoadRewardedInterstitialAd(
-        idRewarded, request,
-        OnMainThread<std::shared_ptr<platform::RewardedInterstitialAd>, std::optional<platform::AdError>>(
-            [number](ManagerGoogle& m, std::shared_ptr<platform::RewardedInterstitialAd> ad,
-                     std::optional<platform::AdError> error) {
-                m.RewardedLoaded(number, std::move(ad), std::move(error));
-            }));
-}
-
-void ManagerGoogle::RewardedLoaded(int request, std::shared_ptr<platform::RewardedInterstitialAd> ad,
-                                   std::optional<platform::AdError> error) {
-    if (request != rewardedRequest_) {
-        if (ad) ad->Destroy();
-        return;
-    }
-    if (!ad || error) {
-        world().log().Error("rewarded interstitial ad failed to load an ad with error : " +
-                            (error ? error->ToString() : ""));
-        return;
-    }
-    world().log().Info("Rewarded interstitial ad loaded with response : " + ad->GetResponseInfo());
-    _rewardedInterstitialAd = ad;
-    RegisterReloadRewardedHandler(ad);
+    Load(Rewarded(), idRewarded, request, &platform::AdsSdk::LoadRewardedInterstitialAd);
 }
 
 void ManagerGoogle::RegisterReloadRewardedHandler(
     const std::shared_ptr<platform::RewardedInterstitialAd>& ad) {
-    Keep(ad->OnAdFullScreenContentClosed.Subscribe(OnMainThread<>([](ManagerGoogle& m) {
-        m.world().log().Info("Rewarded interstitial ad full screen content closed.");
-        m.rewardedOnScreen_.reset();
-        m.LoadRewardedInterstitialAd();
-    })));
-    Keep(ad->OnAdFullScreenContentFailed.Subscribe(
-        OnMainThread<const platform::AdError&>([](ManagerGoogle& m, const platform::AdError& error) {
-            m.world().log().Error(
-                "Rewarded interstitial ad failed to open full screen content with error : " +
-                error.ToString());
-            m.rewardedOnScreen_.reset();
-            m.LoadRewardedInterstitialAd();
-        })));
+    HookReload(Rewarded(), *ad);
+    // After the reload: the game hears of the close once a fresh advertisement is on its way.
     Keep(ad->OnAdFullScreenContentClosed.Subscribe(
         OnMainThread<>([](ManagerGoogle& m) { m.Ad_OnAdFullScreenContentClosed(); })));
 }

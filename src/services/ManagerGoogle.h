@@ -63,14 +63,41 @@ class ManagerGoogle : public platform::ComponentClass<ManagerGoogle, platform::B
     void OnDestroy() override;
 
   private:
+    // What the two full-screen formats share, told apart by where each keeps its state and by the
+    // texts it logs.
+    struct FormatTexts {
+        const char* loading;
+        const char* loadFailed;
+        const char* loaded;
+        const char* closed;
+        const char* openFailed;
+    };
+    template <class Ad>
+    struct Format {
+        std::shared_ptr<Ad> ManagerGoogle::*held;
+        int ManagerGoogle::*latestRequest;
+        std::shared_ptr<platform::FullScreenAd> ManagerGoogle::*onScreen;
+        void (ManagerGoogle::*reload)();
+        FormatTexts texts;
+    };
+    template <class Ad>
+    using LoadCall = void (platform::AdsSdk::*)(const std::string&, const platform::AdRequest&,
+                                                platform::AdsSdk::Loaded<Ad>);
+    static const Format<platform::InterstitialAd>& Interstitial();
+    static const Format<platform::RewardedInterstitialAd>& Rewarded();
+
     void Init();
     void RequestUserConsent();
     void RequestBanner();
     void LoadInterstitialAd();
-    void InterstitialLoaded(int request, std::shared_ptr<platform::InterstitialAd> ad,
-                            std::optional<platform::AdError> error);
-    void RewardedLoaded(int request, std::shared_ptr<platform::RewardedInterstitialAd> ad,
-                        std::optional<platform::AdError> error);
+    template <class Ad>
+    void Load(const Format<Ad>& format, const std::string& unitId, const platform::AdRequest& request,
+              LoadCall<Ad> call);
+    template <class Ad>
+    void Loaded(const Format<Ad>& format, int request, std::shared_ptr<Ad> ad,
+                std::optional<platform::AdError> error);
+    template <class Ad>
+    void HookReload(const Format<Ad>& format, Ad& ad);
     void RegisterReloadInterstitalHandler(const std::shared_ptr<platform::InterstitialAd>& interstitialAd);
     void RegisterReloadRewardedHandler(const std::shared_ptr<platform::RewardedInterstitialAd>& ad);
     void UserEarnedReward(const platform::AdReward& reward);

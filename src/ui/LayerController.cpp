@@ -76,7 +76,7 @@ void LayerController::SortByHeight(ElementList& elements) {
     ElementList sorted;
     sorted.reserve(elements.size());
     for (const Keyed& k : keyed)
-        sorted.push_back(std::move(elements[k.index]));
+        sorted.push_back(elements[k.index]);
     elements = std::move(sorted);
 }
 

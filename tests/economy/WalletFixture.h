@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +26,7 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiText.h"
 #include "services/ManagerGoogle.h"
+#include "support/AnalyticsLines.h"
 #include "support/TestWorld.h"
 
 namespace game::testing {
@@ -103,13 +103,7 @@ class WalletFixture : public ::testing::Test {
 
     std::string Offer() const { return panel->_textMessage->text; }
     bool OfferOpen() const { return window->activeSelf(); }
-    std::vector<std::string> AnalyticsLines() {
-        std::ifstream in(t->GetService<platform::AnalyticsSdk>().file());
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
-    }
+    std::vector<std::string> AnalyticsLines() { return platform::testing::AnalyticsLines(t); }
 
     platform::testing::TestWorld t{0.1f};
     MoneyController* wallet = nullptr;

@@ -10,6 +10,7 @@
 #include "economy/PanelRewardedVideo.h"
 #include "economy/Superchance.h"
 #include "flow/ButtonDecTypeSelect.h"
+#include "flow/ButtonMenu.h"
 #include "flow/ButtonNextLevel.h"
 #include "flow/ButtonTrash.h"
 #include "flow/DebugPrepareForScreenshots.h"
@@ -40,7 +41,9 @@ namespace {
 using platform::SceneObject;
 using platform::Vector2;
 using State = PanelAlign::PanelState;
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 // A small dressing scene: Mia on the left with four slots and a dress that takes off trousers and
@@ -363,6 +366,39 @@ TEST_F(GameControllerTest, AKindButtonShowsItsPanelAloneBesideTheMenu) {
     EXPECT_EQ(t->FindObject("MenuItems")->GetComponent<PanelAlign>()->currentPanelState, State::shownNow);
     EXPECT_EQ(t->FindObject("MainPanel")->GetComponent<PanelAlign>()->currentPanelState, State::hide);
     EXPECT_TRUE(Playing(PanelAlignController::kAppearSound));
+}
+
+TEST_F(GameControllerTest, ALockedKindButtonIsBoughtAndOpensItsPanelInOneClickWhenTheCoinsSuffice) {
+    PanelAlign::ShowPanel(std::string_view("Panel_Head"))->HidePanel();
+    SceneObject& o = t.Create("Button_Head");
+    o.SetActive(false);
+    t.Create(Chargeable::kCoinBadgeName, {}, &o.transform());
+    auto& tag = o.AddComponent<ChargeableGO>();
+    tag.price = 50;
+    auto& button = o.AddComponent<ButtonDecTypeSelect>();
+    button.curDecType = DecType::Head;
+    o.SetActive(true);
+    t.Step();
+    auto& panel = *t->FindObject("Panel_Head")->GetComponent<PanelAlign>();
+
+    SetCoins(30);
+    button.OnButton();
+    EXPECT_FALSE(tag.IsPurchased());
+    EXPECT_TRUE(offer->activeSelf());
+    EXPECT_EQ(panel.currentPanelState, State::hide);
+
+    SetCoins(50);
+    button.OnButton();
+    EXPECT_TRUE(tag.IsPurchased());
+    EXPECT_EQ(panel.currentPanelState, State::show);
+    EXPECT_EQ(MoneyController::Money(), 0);
+}
+
+TEST_F(GameControllerTest, TheMenuButtonAsksForTheMapAndStaysWhileThereIsNone) {
+    t.Make<ButtonMenu>("ButtonMenu").OnButton();
+    t.Step();
+    EXPECT_EQ(t->activeScene().name(), "Main");
+    EXPECT_THAT(t.engineLines(), Contains(HasSubstr("cannot load the scene Map")));
 }
 
 TEST_F(GameControllerTest, TheZKeyWipesCoinsLevelAndPurchasesAtOnce) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/DesktopAds.h"
 #include "services/ManagerGoogle.h"
+#include "support/AnalyticsLines.h"
 #include "support/TestWorld.h"
 
 namespace game::testing {
@@ -36,14 +35,7 @@ class AdsFixture : public ::testing::Test {
         t.Step(3);
     }
 
-    // The analytics events sent so far, one JSON line each.
-    std::vector<std::string> AnalyticsLines() {
-        std::ifstream in(t->GetService<platform::AnalyticsSdk>().file());
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
-    }
+    std::vector<std::string> AnalyticsLines() { return platform::testing::AnalyticsLines(t); }
 
     platform::testing::TestWorld t{0.1f};
 };

@@ -28,7 +28,11 @@ int main(int argc, char** argv) {
     modules.assetsDir = assets;
     modules.dataDir = std::filesystem::temp_directory_path() / "dressup-effectgen";
     platform::InstallModules(world, modules);
-    const effects::TemplateFiles files = effects::BuildEffectTemplates(world, loaded.effects);
+    const effects::BuiltEffects built = effects::BuildEffectTemplates(world, loaded.effects);
+    for (const std::string& error : built.errors)
+        fmt::print(stderr, "effectgen: {}\n", error);
+    if (!built.errors.empty()) return 1;
+    const effects::TemplateFiles& files = built.files;
     const std::filesystem::path resources = std::filesystem::path(assets) / "Resources";
     if (const std::string error = effects::WriteTemplateFiles(files, resources); !error.empty()) {
         fmt::print(stderr, "effectgen: {}\n", error);

@@ -1,7 +1,7 @@
 #include "platform/anim/AnimModule.h"
 
+#include "AnimatorSystem.h"
 #include "platform/anim/Animator.h"
-#include "platform/anim/AnimatorSystem.h"
 #include "platform/anim/ObjectTweener.h"
 #include "platform/anim/TweenScheduler.h"
 #include "platform/core/World.h"

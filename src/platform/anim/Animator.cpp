@@ -7,7 +7,7 @@
 #include <set>
 #include <utility>
 
-#include "platform/anim/AnimatorSystem.h"
+#include "AnimatorSystem.h"
 #include "platform/anim/Ease.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"

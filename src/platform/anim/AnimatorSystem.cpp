@@ -1,16 +1,14 @@
-#include "platform/anim/AnimatorSystem.h"
+#include "AnimatorSystem.h"
 
 #include "platform/anim/Animator.h"
 
 namespace platform {
 
 AnimatorSystem::AnimatorSystem(World& world) : world_(world) {
-    hook_ = world_.AddPhaseHook(FramePhase::Tweens, [this] { Advance(); });
+    step_ = world_.frameSteps().advanceAnimators.Fill([this] { Advance(); });
 }
 
-AnimatorSystem::~AnimatorSystem() {
-    world_.RemovePhaseHook(hook_);
-}
+AnimatorSystem::~AnimatorSystem() {}
 
 void AnimatorSystem::Add(Animator& animator) {
     if (animator.systemSlot_ >= 0) return;

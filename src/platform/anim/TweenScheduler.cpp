@@ -5,12 +5,10 @@
 namespace platform {
 
 TweenScheduler::TweenScheduler(World& world) : world_(world), table_(std::make_shared<TweenTable>()) {
-    hook_ = world_.AddPhaseHook(FramePhase::Tweens, [this] { table_->Advance(world_.time().deltaTime()); });
+    step_ = world_.frameSteps().advanceTweens.Fill([this] { table_->Advance(world_.time().deltaTime()); });
 }
 
-TweenScheduler::~TweenScheduler() {
-    world_.RemovePhaseHook(hook_);
-}
+TweenScheduler::~TweenScheduler() {}
 
 Tween TweenScheduler::Start(Transform& transform, const TweenDef& def) {
     return {table_, table_->Add(transform, def)};

@@ -51,7 +51,7 @@ class TweenScheduler final : public WorldService {
   private:
     World& world_;
     std::shared_ptr<TweenTable> table_;
-    int hook_ = 0;
+    HookBinding step_;
 };
 
 }  // namespace platform

@@ -11,7 +11,6 @@
 #include "platform/app/InputScriptPlayer.h"
 #include "platform/app/Modules.h"
 #include "platform/render/RenderService.h"
-#include "platform/render/RenderTarget.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/PersistentDataFolder.h"
 
@@ -66,7 +65,7 @@ App::~App() = default;
 // instead, and one frame long unless frames or a script were asked for.
 void App::GoHeadlessWithoutDisplay() {
     std::string why;
-    if (RenderTarget::DisplayAvailable(why)) return;
+    if (RenderService::DisplayAvailable(why)) return;
     options_.headless = true;
     const bool oneFrame = options_.frames < 0 && options_.script.empty();
     if (oneFrame) options_.frames = 1;

@@ -16,12 +16,10 @@ constexpr double kTimeSlack = 1e-6;
 
 InputScriptPlayer::InputScriptPlayer(World& world, InputScript script)
     : world_(world), script_(std::move(script)) {
-    hook_ = world_.AddPhaseHook(FramePhase::ReadInput, [this] { ReadInput(); });
+    step_ = world_.frameSteps().playInputScript.Fill([this] { ReadInput(); });
 }
 
-InputScriptPlayer::~InputScriptPlayer() {
-    world_.RemovePhaseHook(hook_);
-}
+InputScriptPlayer::~InputScriptPlayer() {}
 
 bool InputScriptPlayer::finished() const {
     return quit_ || (next_ >= script_.steps().size() && !gesture_ && !waiting_);

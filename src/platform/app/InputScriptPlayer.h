@@ -10,7 +10,7 @@
 
 namespace platform {
 
-// Plays an input script into a world: at the start of every frame (FramePhase::ReadInput) it queues
+// Plays an input script into a world: at the start of every frame (its frame step) it queues
 // the pointer and key events that the script's steps give for that frame. Timing follows the
 // world's frames and game time only, so under a fixed frame time a script runs the same every time.
 class InputScriptPlayer final : public WorldService {
@@ -56,7 +56,7 @@ class InputScriptPlayer final : public WorldService {
 
     World& world_;
     InputScript script_;
-    int hook_ = 0;
+    HookBinding step_;
     std::size_t next_ = 0;
     bool started_ = false;
     // The frame and game time the last step happened at; waits count from there.

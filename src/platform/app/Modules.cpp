@@ -5,6 +5,7 @@
 #include "platform/core/World.h"
 #include "platform/device/DeviceLanguage.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/ParticleModule.h"
 #include "platform/render/RenderService.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/sdk/Advertising.h"
@@ -30,8 +31,10 @@ void InstallModules(World& world, const ModuleSettings& settings) {
     InstallAnimModule(world);
     RenderSettings render;
     render.headless = settings.headless;
+    render.vsync = settings.vsync;
     render.sortingLayersFile = settings.assetsDir / "Settings" / "SortingLayers.json";
     world.AddService<RenderService>(world, render);
+    InstallParticleModule(world);
     world.AddService<UiSystem>(world);
     world.AddService<MainThreadQueue>(world);
     // Drawn over the UI, so installed after it.

@@ -15,6 +15,7 @@ struct ModuleSettings {
     std::filesystem::path assetsDir = DRESSUP_ASSETS_DIR;
     std::filesystem::path dataDir;  // empty: the user's data folder
     std::string language;           // empty: from the desktop locale
+    bool vsync = true;              // a window waits for the display between frames
     DesktopAdsMode ads = DesktopAdsMode::Ok;
 
     static ModuleSettings Headless() { return {}; }

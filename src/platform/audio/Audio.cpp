@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "SilentAudioBackend.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/MixerAudioBackend.h"
-#include "platform/audio/SilentAudioBackend.h"
 #include "platform/storage/Resources.h"
 
 namespace platform {
@@ -24,11 +24,10 @@ float Clamped(float volume) {
 Audio::Audio(World& world, std::unique_ptr<AudioBackend> backend)
     : world_(world), backend_(backend ? std::move(backend) : std::make_unique<SilentAudioBackend>()) {
     // At the frame boundary, so that sounds whose time ran out stop before anything of the frame runs.
-    hook_ = world_.AddPhaseHook(FramePhase::BeginFrame, [this] { RetireFinished(); });
+    step_ = world_.frameSteps().retireSounds.Fill([this] { RetireFinished(); });
 }
 
 Audio::~Audio() {
-    world_.RemovePhaseHook(hook_);
     for (std::uint32_t i = 0; i < slots_.size(); ++i) {
         if (slots_[i].used) Free(i);
     }

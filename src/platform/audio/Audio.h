@@ -65,7 +65,7 @@ class Audio final : public WorldService {
     std::vector<std::uint32_t> freeSlots_;
     AudioBackend::VoiceId nextBackendVoice_ = 1;
     float master_ = 1.0f;
-    int hook_ = 0;
+    HookBinding step_;
 };
 
 }  // namespace platform

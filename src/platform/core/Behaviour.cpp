@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/core/Lifecycle.h"
-#include "platform/core/RoutineScheduler.h"
+#include "Lifecycle.h"
+#include "RoutineScheduler.h"
+#include "TimedCalls.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/TimedCalls.h"
 #include "platform/core/World.h"
 
 namespace platform {

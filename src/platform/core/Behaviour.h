@@ -8,7 +8,7 @@
 #include "platform/core/Contact2D.h"
 #include "platform/core/Event.h"
 #include "platform/core/Routine.h"
-#include "platform/core/TimedCalls.h"
+#include "platform/core/TimedCall.h"
 
 namespace platform {
 

@@ -47,7 +47,7 @@ SceneObject& CopyTree(Scene& into, const SceneObject& original, Transform* paren
         Component* made = copy.AddComponent(c->type());
         map.Add(*c, made);
         if (made == nullptr) continue;
-        if (auto* b = dynamic_cast<const Behaviour*>(c.get()))
+        if (auto* b = ComponentCast<const Behaviour>(c.get()))
             static_cast<Behaviour*>(made)->SetEnabled(b->enabled());
         pairs.push_back({c.get(), made});
     }

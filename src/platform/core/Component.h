@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/ComponentClass.h"
@@ -16,6 +17,8 @@ class World;
 // A part of a scene object. Its object owns it; everything else refers to it through Ref.
 class Component : public Object {
   public:
+    using ComponentSelf = Component;
+
     ~Component() override;
 
     SceneObject& sceneObject() const { return *owner_; }
@@ -93,6 +96,28 @@ class Component : public Object {
 
 // "Name (Class)": how a component is written in log lines.
 std::string ToString(const Component& component);
+
+namespace detail {
+// A class whose objects report it as their type(): every class declared through ComponentClass.
+// A class that derives from one without its own ComponentClass reports its base, so lookups of it
+// fall back to dynamic_cast.
+template <class T>
+concept RegisteredComponentClass = requires {
+    typename T::ComponentSelf;
+}
+&&std::is_same_v<typename T::ComponentSelf, T>;
+}  // namespace detail
+
+template <class T>
+T* ComponentCast(Component* component) {
+    using Plain = std::remove_const_t<T>;
+    if (component == nullptr) return nullptr;
+    if constexpr (detail::RegisteredComponentClass<Plain>) {
+        return component->type().IsA(Plain::StaticType()) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
 
 }  // namespace platform
 

@@ -43,6 +43,7 @@ template <class Self, class Base>
 class ComponentClass : public Base {
   public:
     using Super = Base;
+    using ComponentSelf = Self;  // lets lookups trust the registered class (see ComponentCast)
     using Base::Base;
 
     static const ComponentType& StaticType() { return TypeOf<Self>(); }

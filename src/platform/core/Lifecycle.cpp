@@ -1,4 +1,4 @@
-#include "platform/core/Lifecycle.h"
+#include "Lifecycle.h"
 
 #include <algorithm>
 
@@ -103,7 +103,7 @@ void Lifecycle::Disable(const std::vector<SceneObject*>& objects) {
     for (SceneObject* o : objects) {
         if (!o->IsAlive() || o->activeInHierarchy_) continue;
         for (Component* c : Snapshot(*o)) {
-            if (auto* b = dynamic_cast<Behaviour*>(c); b != nullptr && b->IsAlive()) b->StopAllCoroutines();
+            if (auto* b = ComponentCast<Behaviour>(c); b != nullptr && b->IsAlive()) b->StopAllCoroutines();
         }
     }
 }
@@ -124,7 +124,7 @@ void Lifecycle::EnabledChanged(Behaviour& b) {
 
 void Lifecycle::SendEnable(Component& c) {
     c.enableSent_ = true;
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = ComponentCast<Behaviour>(&c)) {
         const TickHooks& hooks = b->type().hooks();
         if (hooks.update) Register(updates_, b->updateSlot_, *b);
         if (hooks.lateUpdate) Register(lateUpdates_, b->lateUpdateSlot_, *b);
@@ -138,7 +138,7 @@ void Lifecycle::SendEnable(Component& c) {
 
 void Lifecycle::SendDisable(Component& c) {
     c.enableSent_ = false;
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = ComponentCast<Behaviour>(&c)) {
         Unregister(updates_, b->updateSlot_);
         Unregister(lateUpdates_, b->lateUpdateSlot_);
     }
@@ -236,7 +236,7 @@ void Lifecycle::DestroyObjectNow(SceneObject& root) {
     Disable(active);
     for (SceneObject* o : tree) {
         for (Component* c : Snapshot(*o)) {
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (auto* b = ComponentCast<Behaviour>(c)) {
                 b->StopAllCoroutines();
                 b->CancelInvoke();
             }
@@ -265,7 +265,7 @@ void Lifecycle::DestroyComponentNow(Component& c) {
         return;
     }
     if (c.enableSent_) SendDisable(c);
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = ComponentCast<Behaviour>(&c)) {
         b->StopAllCoroutines();
         b->CancelInvoke();
     }

@@ -1,6 +1,6 @@
 #include "platform/core/Routine.h"
 
-#include "platform/core/RoutineScheduler.h"
+#include "RoutineScheduler.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/core/RoutineScheduler.h"
+#include "RoutineScheduler.h"
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/SceneObject.h"

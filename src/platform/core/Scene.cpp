@@ -1,6 +1,6 @@
 #include "platform/core/Scene.h"
 
-#include "platform/core/Lifecycle.h"
+#include "Lifecycle.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"

@@ -1,8 +1,8 @@
 #include "platform/core/SceneObject.h"
 
+#include "Lifecycle.h"
 #include "platform/core/Component.h"
 #include "platform/core/ComponentType.h"
-#include "platform/core/Lifecycle.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"

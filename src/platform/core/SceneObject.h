@@ -12,6 +12,11 @@ namespace platform {
 
 class Component;
 class ComponentType;
+
+// The component as class T, or none: decided by its registered class, without a dynamic_cast
+// (defined in Component.h).
+template <class T>
+T* ComponentCast(Component* component);
 class Scene;
 class Transform;
 class World;
@@ -111,7 +116,7 @@ T& SceneObject::AddComponent() {
 template <class T>
 T* SceneObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentCast<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -120,7 +125,7 @@ template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     }
     return out;
 }
@@ -140,7 +145,7 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
     std::vector<T*> out;
     const_cast<SceneObject*>(this)->VisitTree(includeInactive, [&](SceneObject& o) {
         for (const auto& c : o.components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         }
         return true;
     });
@@ -152,7 +157,7 @@ std::vector<T*> SceneObject::GetComponentsInDirectChildren(bool includeInactive)
     std::vector<T*> out;
     for (SceneObject* o : DirectChildren(includeInactive)) {
         for (const auto& c : o->components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         }
     }
     return out;

@@ -1,4 +1,4 @@
-#include "platform/core/TimedCalls.h"
+#include "TimedCalls.h"
 
 #include <algorithm>
 

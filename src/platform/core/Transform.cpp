@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Lifecycle.h"
+#include "Lifecycle.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"

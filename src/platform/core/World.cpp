@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Lifecycle.h"
+#include "RoutineScheduler.h"
+#include "TimedCalls.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Cloner.h"
@@ -12,20 +15,25 @@
 namespace platform {
 
 World::World(WorldSettings settings)
-    : random_(settings.seedFromClock ? Random::SeedFromClock() : settings.seed), screen_(settings.screen) {
+    : random_(settings.seedFromClock ? Random::SeedFromClock() : settings.seed),
+      screen_(settings.screen),
+      routines_(std::make_unique<RoutineScheduler>(time_, handles_)),
+      timedCalls_(std::make_unique<TimedCalls>(time_, handles_)),
+      lifecycle_(std::make_unique<Lifecycle>(*this)) {
     if (settings.fixedDeltaTime > 0.0f) time_.SetFixedDeltaTime(settings.fixedDeltaTime);
     active_ = std::make_unique<Scene>(*this, settings.firstSceneName, 0);
     active_->live_ = true;
+    steps_.ForEach([this](Hook& step) { handles_.Add(step); });
     older_ = newest_;
     if (older_ != nullptr) older_->newer_ = this;
     newest_ = this;
 }
 
 World::~World() {
-    for (auto& hook : shutdownHooks_)
-        hook();
+    for (const auto& hook : shutdownHooks_)
+        hook->Run();
     DestroyScene(*active_);
-    lifecycle_.FlushDestroyed();
+    lifecycle_->FlushDestroyed();
     retired_.clear();
     active_.reset();
     // Modules go in the reverse order of their installation: later ones may use earlier ones.
@@ -52,7 +60,7 @@ std::unique_ptr<Scene> World::NewScene(std::string name, int buildIndex) {
 void World::DestroyScene(Scene& scene) {
     const std::vector<Transform*> roots = scene.roots_;
     for (Transform* root : roots)
-        lifecycle_.DestroyNow(root->sceneObject());
+        lifecycle_->DestroyNow(root->sceneObject());
 }
 
 void World::ReplaceActiveScene(std::unique_ptr<Scene> next) {
@@ -74,7 +82,7 @@ void World::ReplaceActiveScene(std::unique_ptr<Scene> next) {
     // Destroyed objects still point at their old scene until the end of the frame frees them.
     retired_.push_back(std::move(active_));
     active_ = std::move(next);
-    lifecycle_.GoLive(*active_);
+    lifecycle_->GoLive(*active_);
 }
 
 SceneObject& World::CreateObject(std::string name, Transform* parent) {
@@ -95,19 +103,19 @@ SceneObject& World::Instantiate(const SceneObject& original, Vector3 position, Q
 }
 
 void World::Destroy(SceneObject& object, float delaySeconds) {
-    lifecycle_.Destroy(object, delaySeconds);
+    lifecycle_->Destroy(object, delaySeconds);
 }
 
 void World::Destroy(Component& component, float delaySeconds) {
-    lifecycle_.Destroy(component, delaySeconds);
+    lifecycle_->Destroy(component, delaySeconds);
 }
 
 void World::DestroyImmediate(SceneObject& object) {
-    lifecycle_.DestroyNow(object);
+    lifecycle_->DestroyNow(object);
 }
 
 void World::DestroyImmediate(Component& component) {
-    lifecycle_.DestroyNow(component);
+    lifecycle_->DestroyNow(component);
 }
 
 Camera* World::mainCamera() const {
@@ -117,22 +125,12 @@ Camera* World::mainCamera() const {
     return nullptr;
 }
 
-int World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
-    const int id = nextHookId_++;
-    hooks_.push_back({id, phase, std::move(hook)});
-    return id;
-}
-
-void World::RemovePhaseHook(int id) {
-    std::erase_if(hooks_, [id](const PhaseHook& h) { return h.id == id; });
-}
-
-void World::RunPhase(FramePhase phase) {
-    // A hook may add or remove hooks; run the ones present when the phase began.
-    const auto hooks = hooks_;
-    for (const auto& h : hooks) {
-        if (h.phase == phase) h.run();
-    }
+HookBinding World::AddShutdownHook(std::function<void()> hook) {
+    // Hooks whose modules went are dropped now and then.
+    std::erase_if(shutdownHooks_, [](const auto& h) { return !h->filled(); });
+    auto& h = *shutdownHooks_.emplace_back(std::make_unique<Hook>("shutdown"));
+    handles_.Add(h);
+    return h.Fill(std::move(hook));
 }
 
 void World::Step() {
@@ -145,36 +143,49 @@ void World::Step(float deltaTime) {
     RunFrame();
 }
 
-// One frame, top to bottom. The order is part of what components rely on.
+// One frame, top to bottom: every step, the engine's own and the modules', in the order
+// components rely on.
 void World::RunFrame() {
-    // The frame boundary: a scene asked for during the last frame takes over here.
-    RunPhase(FramePhase::BeginFrame);
-    // Backends (window, input script) queue their events, then the state is fixed for the frame.
-    RunPhase(FramePhase::ReadInput);
+    // The frame boundary: a scene asked for during the last frame takes over here, and sounds
+    // whose time ran out stop, before anything of the frame runs.
+    steps_.switchScene.Run();
+    steps_.retireSounds.Run();
+    // The SDKs' callbacks that arrived since the last frame run here, on the main thread, where
+    // the whole frame sees what they changed. Then the advertising stand-in moves on: a card that
+    // it shows or closes now takes or frees this frame's presses.
+    steps_.deliverCallbacks.Run();
+    steps_.advanceAds.Run();
+    // Input: the window's events, then an input script's, then the state is fixed for the frame.
+    steps_.pollWindow.Run();
+    steps_.playInputScript.Run();
     input_.BeginFrame();
     // Before-first-frame steps of everything enabled since the last frame, before any of them ticks.
-    lifecycle_.RunStarts();
+    lifecycle_->RunStarts();
     // Physics first, so that pointer callbacks and frame ticks see this frame's contacts.
-    RunPhase(FramePhase::Physics);
+    steps_.simulatePhysics.Run();
     // UI presses and clicks first, so that collider callbacks and ticks can tell whether the UI took a press.
-    RunPhase(FramePhase::Ui);
+    steps_.uiEvents.Run();
     // Presses, holds and releases on colliders.
     pointer_.Dispatch(*this);
-    lifecycle_.RunUpdates();
-    // Routines waiting for the next frame, for seconds, or for a condition resume after the ticks.
-    routines_.ResumeTimed();
-    timedCalls_.RunDue();
-    // Tweens move things after the game's own ticks, so late ticks see where they ended up.
-    RunPhase(FramePhase::Tweens);
-    lifecycle_.RunLateUpdates();
-    RunPhase(FramePhase::Draw);
+    lifecycle_->RunUpdates();
+    // Routines waiting for the next frame, for seconds, or for a condition resume after the ticks,
+    // then the timed calls that fell due, earliest first.
+    routines_->ResumeTimed();
+    timedCalls_->RunDue();
+    // Tweens move things after the game's own ticks, so late ticks see where they ended up;
+    // animators add their motion to where the tweens put things; particles follow both.
+    steps_.advanceTweens.Run();
+    steps_.advanceAnimators.Run();
+    steps_.advanceParticles.Run();
+    lifecycle_->RunLateUpdates();
+    steps_.draw.Run();
     // After drawing: routines waiting for the end of the frame.
-    routines_.ResumeEndOfFrame();
+    routines_->ResumeEndOfFrame();
     // Deferred destroys last: anything earlier in the frame may still expect the objects to exist.
-    lifecycle_.FlushDestroyed();
+    lifecycle_->FlushDestroyed();
     retired_.clear();
     // Stored state is written once the frame's changes are all in.
-    RunPhase(FramePhase::Persist);
+    steps_.savePreferences.Run();
 }
 
 }  // namespace platform

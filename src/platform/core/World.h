@@ -10,19 +10,16 @@
 #include <vector>
 
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/FramePhase.h"
+#include "platform/core/FrameSteps.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Input.h"
-#include "platform/core/Lifecycle.h"
 #include "platform/core/Log.h"
 #include "platform/core/PointerEvents.h"
 #include "platform/core/Random.h"
-#include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
-#include "platform/core/TimedCalls.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
@@ -30,6 +27,9 @@ namespace platform {
 
 class Camera;
 class Component;
+class Lifecycle;
+class RoutineScheduler;
+class TimedCalls;
 class Transform;
 
 // An engine module attached to a world: physics, drawing, sound, storage, resources. The core
@@ -70,9 +70,10 @@ class World {
     Random& random() { return random_; }
     Screen& screen() { return screen_; }
     ComponentRegistry& componentTypes() { return registry_; }
-    RoutineScheduler& routines() { return routines_; }
-    TimedCalls& timedCalls() { return timedCalls_; }
-    Lifecycle& lifecycle() { return lifecycle_; }
+    // The engine's own machinery, for the core's classes (their headers are the core's own).
+    RoutineScheduler& routines() { return *routines_; }
+    TimedCalls& timedCalls() { return *timedCalls_; }
+    Lifecycle& lifecycle() { return *lifecycle_; }
     PointerEvents& pointerEvents() { return pointer_; }
     // The slots behind every handle to this world's objects, components, routines and timed calls.
     HandlePool& handles() { return handles_; }
@@ -119,9 +120,8 @@ class World {
     void Step();
     void Step(float deltaTime);
 
-    // Engine services hook into the frame at fixed places; the returned id removes the hook.
-    int AddPhaseHook(FramePhase phase, std::function<void()> hook);
-    void RemovePhaseHook(int id);
+    // The steps of the frame that modules fill (see RunFrame for where each one runs).
+    FrameSteps& frameSteps() { return steps_; }
 
     // Engine modules, one of each class. A module is destroyed after the scene, so components may
     // still use it in their OnDestroy.
@@ -146,21 +146,15 @@ class World {
         return *s;
     }
 
-    // Runs when the world shuts down, before its scene is destroyed (saving stored state, say).
-    void AddShutdownHook(std::function<void()> hook) { shutdownHooks_.push_back(std::move(hook)); }
+    // Runs when the world shuts down, before its scene is destroyed (saving stored state, say),
+    // for as long as the binding is kept.
+    [[nodiscard]] HookBinding AddShutdownHook(std::function<void()> hook);
 
   private:
     friend class Camera;
     friend class Transform;
-    struct PhaseHook {
-        int id;
-        FramePhase phase;
-        std::function<void()> run;
-    };
-
     [[noreturn]] static void MissingService(const char* typeName);
     void RunFrame();
-    void RunPhase(FramePhase phase);
     void DestroyScene(Scene& scene);
 
     // The worlds that exist, oldest first, linked through themselves.
@@ -176,13 +170,12 @@ class World {
     Random random_;
     Screen screen_;
     ComponentRegistry registry_;
-    RoutineScheduler routines_{time_, handles_};
-    TimedCalls timedCalls_{time_, handles_};
-    Lifecycle lifecycle_{*this};
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<TimedCalls> timedCalls_;
+    std::unique_ptr<Lifecycle> lifecycle_;
     PointerEvents pointer_;
-    std::vector<PhaseHook> hooks_;
-    std::vector<std::function<void()>> shutdownHooks_;
-    int nextHookId_ = 1;
+    FrameSteps steps_;
+    std::vector<std::unique_ptr<Hook>> shutdownHooks_;
     std::uint64_t transformChanges_ = 0;
     std::vector<Camera*> cameras_;
     std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
@@ -196,7 +189,7 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     active_->VisitObjects(includeInactive, [&](SceneObject& o) {
         for (const auto& c : o.components()) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         }
         return true;
     });

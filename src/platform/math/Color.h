@@ -24,7 +24,8 @@ struct Color {
     // From 8-bit channels, as colours are written in art and scene files.
     static constexpr Color FromBytes(std::uint8_t r8, std::uint8_t g8, std::uint8_t b8,
                                      std::uint8_t a8 = 255) {
-        return {r8 / 255.0f, g8 / 255.0f, b8 / 255.0f, a8 / 255.0f};
+        return {static_cast<float>(r8) / 255.0f, static_cast<float>(g8) / 255.0f,
+                static_cast<float>(b8) / 255.0f, static_cast<float>(a8) / 255.0f};
     }
 
     static constexpr Color Lerp(Color x, Color y, float t) {

@@ -14,8 +14,11 @@ struct Matrix4x4 {
     static Matrix4x4 identity() { return {}; }
     static Matrix4x4 TRS(Vector3 position, Quaternion rotation, Vector3 scale);
 
-    float at(int row, int col) const { return m[static_cast<std::size_t>(row * 4 + col)]; }
-    float& at(int row, int col) { return m[static_cast<std::size_t>(row * 4 + col)]; }
+    float at(int row, int col) const { return m[Index(row, col)]; }
+    float& at(int row, int col) { return m[Index(row, col)]; }
+    static constexpr std::size_t Index(int row, int col) {
+        return static_cast<std::size_t>(row) * 4 + static_cast<std::size_t>(col);
+    }
 
     Vector3 MultiplyPoint(Vector3 p) const;
     Vector3 MultiplyVector(Vector3 v) const;

@@ -164,9 +164,12 @@ struct Physics2D::Impl final : public b2ContactListener {
     std::uint64_t nextOrder = 1;
     std::uint64_t syncedAt = 0;
     bool structureChanged = true;
-    int hook = 0;
+    HookBinding step;
 
-    static Slot& SlotOf(b2Fixture* f) { return *reinterpret_cast<Slot*>(f->GetUserData().pointer); }
+    // Box2D keeps a fixture's user data as an integer; ours is the address of its slot.
+    static Slot& SlotOf(b2Fixture* f) {
+        return *reinterpret_cast<Slot*>(f->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+    }
 
     Slot* Find(const Collider2D& c) const {
         auto it = slots.find(&c);
@@ -508,6 +511,7 @@ struct Physics2D::Impl final : public b2ContactListener {
         const bool moving = direction.sqrMagnitude() > 1e-12f && distance > 0.0f;
         const Vector2 d = direction.normalized();
         std::vector<RaycastHit2D> hits;
+        hits.reserve(inside.size());
         for (Slot* s : inside)
             hits.push_back({s->collider, origin, moving ? -d : Vector2::zero(), 0.0f});
         if (!moving) return hits;
@@ -599,8 +603,8 @@ struct Physics2D::Impl final : public b2ContactListener {
 
 Physics2D::Physics2D(World& world, Physics2DSettings settings)
     : impl_(std::make_unique<Impl>(world, settings)) {
-    impl_->hook =
-        world.AddPhaseHook(FramePhase::Physics, [this, &world] { Simulate(world.time().deltaTime()); });
+    impl_->step =
+        world.frameSteps().simulatePhysics.Fill([this, &world] { Simulate(world.time().deltaTime()); });
     world.pointerEvents().SetPicker([this](Vector2 point) -> SceneObject* {
         Collider2D* c = OverlapPoint(point);
         return c != nullptr ? &c->sceneObject() : nullptr;
@@ -619,7 +623,6 @@ Physics2D::Physics2D(World& world, Physics2DSettings settings)
 }
 
 Physics2D::~Physics2D() {
-    impl_->world.RemovePhaseHook(impl_->hook);
     impl_->world.pointerEvents().SetPicker({});
 }
 

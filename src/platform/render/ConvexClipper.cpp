@@ -1,5 +1,6 @@
-#include "platform/render/ConvexClipper.h"
+#include "ConvexClipper.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace platform {
@@ -10,8 +11,8 @@ float Cross(SDL_FPoint a, SDL_FPoint b, SDL_FPoint p) {
 }
 
 std::uint8_t Mix(std::uint8_t a, std::uint8_t b, float t) {
-    return static_cast<std::uint8_t>(static_cast<float>(a) +
-                                     (static_cast<float>(b) - static_cast<float>(a)) * t + 0.5f);
+    return static_cast<std::uint8_t>(
+        std::lround(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t));
 }
 
 SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/ConvexClipper.h"
-#include "platform/render/GeometryBatch.h"
+#include "ConvexClipper.h"
+#include "GeometryBatch.h"
+#include "SpriteRasterCache.h"
 #include "platform/render/GlyphCache.h"
 #include "platform/render/Sprite.h"
-#include "platform/render/SpriteRasterCache.h"
 #include "platform/render/TextLayout.h"
 
 namespace platform {

@@ -1,10 +1,10 @@
-#include "platform/render/GeometryBatch.h"
+#include "GeometryBatch.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "platform/render/ConvexClipper.h"
+#include "ConvexClipper.h"
 
 namespace platform {
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ParticleSimulation.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/render/DrawContext.h"
@@ -145,8 +146,7 @@ void ParticleSystem::Age(float dt) {
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 }
 
-void ParticleSystem::LateUpdate() {
-    const float dt = world().time().deltaTime();
+bool ParticleSystem::Simulate(float dt) {
     Age(dt);
     if (emitting_) {
         const float from = elapsed_;
@@ -154,15 +154,16 @@ void ParticleSystem::LateUpdate() {
         EmitOver(from, elapsed_);
         if (!looping && elapsed_ >= startDelay + std::max(duration, 0.0f)) emitting_ = false;
     }
-    FinishIfDone();
+    if (IsAlive() || finished_ || stopAction == ParticleStopAction::None) return false;
+    // An effect of several emitters ends with the last of them.
+    for (const ParticleSystem* below : GetComponentsInChildren<ParticleSystem>()) {
+        if (below->IsAlive()) return false;
+    }
+    finished_ = true;
+    return true;
 }
 
-void ParticleSystem::FinishIfDone() {
-    if (IsAlive() || finished_ || stopAction == ParticleStopAction::None) return;
-    // An effect of several emitters ends with the last of them.
-    for (const ParticleSystem* below : GetComponentsInChildren<ParticleSystem>())
-        if (below->IsAlive()) return;
-    finished_ = true;
+void ParticleSystem::TakeStopAction() {
     switch (stopAction) {
         case ParticleStopAction::None:
             break;
@@ -173,6 +174,16 @@ void ParticleSystem::FinishIfDone() {
             world().Destroy(sceneObject());
             break;
     }
+}
+
+void ParticleSystem::OnEnable() {
+    Renderer::OnEnable();
+    if (auto* simulation = world().TryGetService<ParticleSimulation>()) simulation->Add(*this);
+}
+
+void ParticleSystem::OnDisable() {
+    if (auto* simulation = world().TryGetService<ParticleSimulation>()) simulation->Remove(*this);
+    Renderer::OnDisable();
 }
 
 Bounds ParticleSystem::bounds() const {

@@ -12,15 +12,14 @@
 
 namespace platform {
 
-// An emitter of short-lived sprites: sparks, stars, coins, confetti. While it plays it emits
-// particles at a steady rate and in bursts, each with its own lifetime, speed, direction, size,
-// turn and colour drawn from ranges; they fall with gravity, slow down with drag, and grow or
-// shrink and change colour over their life. Particles live in the world: once out, they do not
-// follow the emitter. A stopped emitter lets its particles die; once they and those of the
-// emitters below it have, its stop action may disable or destroy its object, so that one-shot
-// effects clean up after themselves. Drawn with the other
-// renderers by sorting layer and order; each particle is the sprite (or, without one, a square of
-// its colour), `size` world units wide.
+// An emitter of short-lived sprites (simulated by the particle module, drawn by the render service): sparks,
+// stars, coins, confetti. While it plays it emits particles at a steady rate and in bursts, each with its own
+// lifetime, speed, direction, size, turn and colour drawn from ranges; they fall with gravity, slow down with
+// drag, and grow or shrink and change colour over their life. Particles live in the world: once out, they do
+// not follow the emitter. A stopped emitter lets its particles die; once they and those of the emitters below
+// it have, its stop action may disable or destroy its object, so that one-shot effects clean up after
+// themselves. Drawn with the other renderers by sorting layer and order; each particle is the sprite (or,
+// without one, a square of its colour), `size` world units wide.
 class ParticleSystem : public ComponentClass<ParticleSystem, Renderer> {
   public:
     // The emitter: one cycle lasts `duration` seconds and repeats when looping.
@@ -83,14 +82,20 @@ class ParticleSystem : public ComponentClass<ParticleSystem, Renderer> {
     const std::vector<Particle>& particles() const { return particles_; }
 
     void Awake() override;
-    void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     Bounds bounds() const override;
     void Draw(DrawContext& context, SortKey key) override;
 
   private:
+    friend class ParticleSimulation;
+
+    // One frame of the simulation; true when the emitter has just come to its end and its stop
+    // action is due.
+    bool Simulate(float dt);
+    void TakeStopAction();
     void EmitOver(float from, float to);
     void Age(float dt);
-    void FinishIfDone();
     float Pick(const ParticleRange& range);
 
     std::vector<Particle> particles_;
@@ -100,6 +105,7 @@ class ParticleSystem : public ComponentClass<ParticleSystem, Renderer> {
     bool finished_ = false;
     float elapsed_ = 0.0f;  // seconds since Play, start delay included
     float rateCarry_ = 0.0f;
+    int simulationSlot_ = -1;
 };
 
 }  // namespace platform

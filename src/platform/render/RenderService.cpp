@@ -6,22 +6,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GeometryBatch.h"
+#include "RenderTarget.h"
+#include "SpriteRasterCache.h"
+#include "WindowInput.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Transform.h"
 #include "platform/render/DrawContext.h"
 #include "platform/render/DrawSource.h"
 #include "platform/render/Font.h"
-#include "platform/render/GeometryBatch.h"
 #include "platform/render/GlyphCache.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/render/RenderTarget.h"
 #include "platform/render/SpriteImporter.h"
 #include "platform/render/SpriteMask.h"
-#include "platform/render/SpriteRasterCache.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/TextureAtlas.h"
-#include "platform/render/WindowInput.h"
 #include "platform/storage/Resources.h"
 
 namespace platform {
@@ -94,7 +93,8 @@ struct RenderService::Impl {
     std::int64_t frame = 0;
     std::shared_ptr<const Font> font;
     bool fontTried = false;
-    std::vector<int> hooks;
+    HookBinding pollStep;
+    HookBinding drawStep;
 
     void Open();
     void OpenSurface(int width, int height);
@@ -232,7 +232,6 @@ RenderService::RenderService(World& world, RenderSettings settings)
     world.componentTypes().Register<SpriteRenderer>();
     world.componentTypes().Register<SpriteMask>();
     world.componentTypes().Register<TextMesh>();
-    world.componentTypes().Register<ParticleSystem>();
     if (auto* resources = world.TryGetService<Resources>()) {
         Log& log = world.log();
         resources->RegisterLoader<Sprite>({".svg", ".png"},
@@ -243,16 +242,13 @@ RenderService::RenderService(World& world, RenderSettings settings)
             {".ttf", ".otf"},
             [](const std::filesystem::path& file, const std::string&) { return Font::FromFile(file); });
     }
-    impl_->hooks.push_back(world.AddPhaseHook(FramePhase::ReadInput, [this] {
+    impl_->pollStep = world.frameSteps().pollWindow.Fill([this] {
         if (!impl_->headless) impl_->PumpEvents(*this);
-    }));
-    impl_->hooks.push_back(world.AddPhaseHook(FramePhase::Draw, [this] { DrawFrame(true); }));
+    });
+    impl_->drawStep = world.frameSteps().draw.Fill([this] { DrawFrame(true); });
 }
 
-RenderService::~RenderService() {
-    for (int id : impl_->hooks)
-        impl_->world.RemovePhaseHook(id);
-}
+RenderService::~RenderService() = default;
 
 bool RenderService::headless() const {
     return impl_->headless;
@@ -294,6 +290,10 @@ std::shared_ptr<const Font> RenderService::defaultFont() {
         }
     }
     return impl_->font;
+}
+
+bool RenderService::DisplayAvailable(std::string& why) {
+    return RenderTarget::DisplayAvailable(why);
 }
 
 int RenderService::QuantiseTextSize(float pixels) {

@@ -78,6 +78,10 @@ class RenderService final : public WorldService {
     // A text's size in pixels, rounded so that nearby sizes share glyphs.
     static int QuantiseTextSize(float pixels);
 
+    // Whether a window would be seen: false, with the reason in `why`, when there is no display or
+    // SDL found only a driver that draws nowhere.
+    static bool DisplayAvailable(std::string& why);
+
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -1,4 +1,4 @@
-#include "platform/render/RenderTarget.h"
+#include "RenderTarget.h"
 
 #include <array>
 #include <cstdlib>

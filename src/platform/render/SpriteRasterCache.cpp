@@ -1,4 +1,4 @@
-#include "platform/render/SpriteRasterCache.h"
+#include "SpriteRasterCache.h"
 
 #include <algorithm>
 #include <cmath>

@@ -42,7 +42,8 @@ inline float HorizontalShare(TextAnchor a) {
     return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
 }
 inline float VerticalShare(TextAnchor a) {
-    return static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
+    const int row = static_cast<int>(a) / 3;
+    return static_cast<float>(row) * 0.5f;
 }
 inline TextAlignment AlignmentOf(TextAnchor a) {
     return static_cast<TextAlignment>(static_cast<int>(a) % 3);

@@ -1,4 +1,4 @@
-#include "platform/render/WindowInput.h"
+#include "WindowInput.h"
 
 #include <algorithm>
 #include <array>

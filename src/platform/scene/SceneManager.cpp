@@ -10,8 +10,8 @@
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneDocument.h"
 #include "platform/scene/SceneWriter.h"
-#include "platform/scene/Template.h"
 #include "platform/storage/Resources.h"
+#include "platform/storage/Template.h"
 
 namespace platform {
 namespace {
@@ -77,11 +77,10 @@ SceneManager::SceneManager(World& world, Resources& resources, std::filesystem::
                                             return LoadTemplate(file, path);
                                         },
                                         {.reportsOwnErrors = true});
-    hookId_ = world_.AddPhaseHook(FramePhase::BeginFrame, [this] { AtFrameBoundary(); });
+    step_ = world_.frameSteps().switchScene.Fill([this] { AtFrameBoundary(); });
 }
 
 SceneManager::~SceneManager() {
-    world_.RemovePhaseHook(hookId_);
     resources_.RemoveLoader<Template>();
     // Reading threads still at work are waited for as their operations go.
     background_.clear();

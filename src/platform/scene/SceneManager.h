@@ -109,7 +109,7 @@ class SceneManager final : public WorldService {
     std::vector<std::string> templatesBeingBuilt_;
     std::map<std::string, std::shared_ptr<const SceneDocument>, std::less<>> prefetched_;
     std::size_t stepsPerFrame_ = kDefaultStepsPerFrame;
-    int hookId_ = 0;
+    HookBinding step_;
 };
 
 }  // namespace platform

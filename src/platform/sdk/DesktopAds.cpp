@@ -139,7 +139,7 @@ struct DesktopAds::Impl {
     bool pressOnClose = false;
     bool pressOnBanner = false;
     bool closeRequested = false;
-    int hook = 0;
+    HookBinding step;
 
     float LoadDelay() const { return self.mode() == DesktopAdsMode::Slow ? kSlowLoadSeconds : kLoadSeconds; }
     void Later(double delay, std::function<void()> run) {
@@ -188,15 +188,18 @@ void DesktopAds::Impl::Load(const char* format, const std::string& unitId, const
     Record(format, unitId, request);
     const bool fails = self.mode() == DesktopAdsMode::FailLoad;
     const int number = ++serial;
-    Later(LoadDelay(), [me, fails, number, format = std::string(format), completion = std::move(completion)] {
+    Later(LoadDelay(), [weak = std::weak_ptr<Impl>(me), fails, number, format = std::string(format),
+                        completion = std::move(completion)] {
+        const auto owner = weak.lock();
+        if (!owner) return;
         if (fails) {
             completion(nullptr, kNoFill);
             return;
         }
         auto ad = std::make_shared<Ad>();
-        ad->state = {me, format, number, false, false};
-        std::erase_if(me->made, [](const auto& m) { return m.expired(); });
-        me->made.push_back(std::shared_ptr<FullScreen>(ad, &ad->state));
+        ad->state = {owner, format, number, false, false};
+        std::erase_if(owner->made, [](const auto& m) { return m.expired(); });
+        owner->made.push_back(std::shared_ptr<FullScreen>(ad, &ad->state));
         completion(std::move(ad), std::nullopt);
     });
 }
@@ -378,9 +381,7 @@ void DesktopAds::Impl::Draw(DrawContext& context) {
 
 DesktopAds::DesktopAds(World& world, DesktopAdsMode mode)
     : impl_(std::make_shared<Impl>(world, *this)), mode_(mode) {
-    // Completions and timers run where the phone's SDK callbacks would first arrive: before the
-    // frame's input, so that a card shown or closed now takes or frees this frame's presses.
-    impl_->hook = world.AddPhaseHook(FramePhase::ReadInput, [impl = impl_.get()] { impl->Advance(); });
+    impl_->step = world.frameSteps().advanceAds.Fill([impl = impl_.get()] { impl->Advance(); });
     world.input().SetPointerFilter(
         [impl = impl_.get()](PointerAction action, Vector2 pixels) { return impl->Filter(action, pixels); });
     if (auto* render = world.TryGetService<RenderService>()) render->AddDrawSource(*this);
@@ -388,7 +389,10 @@ DesktopAds::DesktopAds(World& world, DesktopAdsMode mode)
 
 DesktopAds::~DesktopAds() {
     World& world = impl_->world;
-    world.RemovePhaseHook(impl_->hook);
+    // What never came to pass goes with the stand-in; advertisements still held elsewhere go dead.
+    impl_->pending.clear();
+    impl_->showing.reset();
+    impl_->step.Reset();
     world.input().SetPointerFilter(nullptr);
     if (auto* render = world.TryGetService<RenderService>()) render->RemoveDrawSource(*this);
 }

@@ -33,7 +33,7 @@ struct AdRequestRecord {
 // banner is a strip at the bottom; an interstitial is a full-screen card with a close button; a
 // rewarded advertisement is a full-screen card with a countdown, closable once it has run for
 // 5 seconds, when it grants its reward. While a card is up it takes every press, as the phone's
-// full-screen advertisement would. Callbacks come from the frame loop's Read-input step.
+// full-screen advertisement would. Its callbacks come from the frame's advertising step.
 class DesktopAds final : public AdsSdk, public DrawSource {
   public:
     static constexpr float kLoadSeconds = 0.5f;

@@ -2,13 +2,8 @@
 
 namespace platform {
 
-MainThreadQueue::MainThreadQueue(World& world) : world_(world), main_(std::this_thread::get_id()) {
-    // At the frame boundary, so that what arrives is seen by the whole frame that follows.
-    hook_ = world.AddPhaseHook(FramePhase::BeginFrame, [this] { Drain(); });
-}
-
-MainThreadQueue::~MainThreadQueue() {
-    world_.RemovePhaseHook(hook_);
+MainThreadQueue::MainThreadQueue(World& world) : main_(std::this_thread::get_id()) {
+    step_ = world.frameSteps().deliverCallbacks.Fill([this] { Drain(); });
 }
 
 void MainThreadQueue::Post(std::function<void()> work) {

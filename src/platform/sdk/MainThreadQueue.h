@@ -14,7 +14,6 @@ namespace platform {
 class MainThreadQueue final : public WorldService {
   public:
     explicit MainThreadQueue(World& world);
-    ~MainThreadQueue() override;
     MainThreadQueue(const MainThreadQueue&) = delete;
     MainThreadQueue& operator=(const MainThreadQueue&) = delete;
 
@@ -25,11 +24,10 @@ class MainThreadQueue final : public WorldService {
     bool IsMainThread() const { return std::this_thread::get_id() == main_; }
 
   private:
-    World& world_;
     std::thread::id main_;
     std::mutex mutex_;
     std::vector<std::function<void()>> waiting_;
-    int hook_ = 0;
+    HookBinding step_;
 };
 
 }  // namespace platform

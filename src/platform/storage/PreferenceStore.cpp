@@ -63,14 +63,11 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
 PreferenceStore::PreferenceStore(World& world, std::filesystem::path file)
     : world_(world), file_(std::move(file)) {
     Load();
-    persistHook_ = world_.AddPhaseHook(FramePhase::Persist, [this] { Save(); });
-    world_.AddShutdownHook([this, alive = std::weak_ptr<bool>(alive_)] {
-        if (alive.lock()) Save();
-    });
+    saveStep_ = world_.frameSteps().savePreferences.Fill([this] { Save(); });
+    shutdown_ = world_.AddShutdownHook([this] { Save(); });
 }
 
 PreferenceStore::~PreferenceStore() {
-    world_.RemovePhaseHook(persistHook_);
     // The scene is gone by now: this keeps what its components stored while being destroyed.
     Save();
 }

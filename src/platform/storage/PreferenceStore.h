@@ -64,8 +64,8 @@ class PreferenceStore final : public WorldService {
     bool dirty_ = false;
     bool writable_ = true;  // false when a damaged file could not be moved out of the way
     bool failureReported_ = false;
-    int persistHook_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    HookBinding saveStep_;
+    HookBinding shutdown_;
 };
 
 }  // namespace platform

@@ -47,7 +47,7 @@ Resources::Resources(World& world, std::filesystem::path root)
             return std::make_shared<TextAsset>(TextAsset{file.stem().string(), s.str()});
         });
     // Templates go while every module is still there, before the world takes its scene down.
-    world.AddShutdownHook([this] { ReleaseTemplates(); });
+    shutdown_ = world.AddShutdownHook([this] { ReleaseTemplates(); });
 }
 
 Resources::~Resources() {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/core/World.h"
-#include "platform/scene/Template.h"
+#include "platform/storage/Template.h"
 
 namespace platform {
 
@@ -177,6 +177,7 @@ class Resources final : public WorldService {
     World& world_;
     std::filesystem::path root_;
     std::unique_ptr<Scene> holder_;
+    HookBinding shutdown_;
     std::map<std::type_index, Kind> kinds_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;
     std::unordered_map<const void*, Known<void>> paths_;

@@ -64,14 +64,13 @@ UiSystem::UiSystem(World& world) : world_(world) {
     types.Register<UiButton>();
     types.Register<ScrollView>();
     if (auto* render = world.TryGetService<RenderService>()) render->AddDrawSource(*this);
-    hook_ = world.AddPhaseHook(FramePhase::Ui, [this] {
+    step_ = world.frameSteps().uiEvents.Fill([this] {
         LayOut();
         FollowPointer();
     });
 }
 
 UiSystem::~UiSystem() {
-    world_.RemovePhaseHook(hook_);
     if (auto* render = world_.TryGetService<RenderService>()) render->RemoveDrawSource(*this);
 }
 

@@ -78,7 +78,7 @@ class UiSystem final : public WorldService, public DrawSource {
     std::vector<Canvas*> canvases_;
     std::vector<UiButton*> buttons_;
     std::uint64_t nextSequence_ = 1;
-    int hook_ = 0;
+    HookBinding step_;
     // The press being followed.
     Ref<SceneObject> pressed_;
     Ref<UiButton> pressedButton_;

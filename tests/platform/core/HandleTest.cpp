@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "RoutineScheduler.h"
 #include "support/TestWorld.h"
 
 namespace platform::testing {

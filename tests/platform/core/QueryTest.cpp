@@ -10,6 +10,8 @@ using ::testing::ElementsAre;
 
 class Marker : public ComponentClass<Marker, Behaviour> {};
 class SpecialMarker : public ComponentClass<SpecialMarker, Marker> {};
+// Derived without a class description of its own: its objects report Marker as their class.
+class UndeclaredMarker : public Marker {};
 
 std::vector<std::string> Names(const std::vector<Marker*>& ms) {
     std::vector<std::string> out;
@@ -53,6 +55,17 @@ TEST_F(QueryTest, SceneSearchesSkipInactiveObjectsUnlessAsked) {
     EXPECT_EQ(t->FindObject("A2", true), &a2);
     EXPECT_EQ(t->FindObject("a1"), nullptr);  // exact names only
     EXPECT_EQ(t->FindObjectOfType<SpecialMarker>()->name(), "B");
+}
+
+TEST_F(QueryTest, LookupsByClassFindDerivedClassesAndNeverABaseForADerivedOne) {
+    SceneObject& c = t.Create("C");
+    auto& undeclared = c.AddComponent<UndeclaredMarker>();
+    EXPECT_EQ(c.GetComponent<Marker>(), &undeclared);
+    EXPECT_EQ(c.GetComponent<UndeclaredMarker>(), &undeclared);
+    EXPECT_EQ(a.GetComponent<UndeclaredMarker>(), nullptr);  // a Marker, not this class
+    EXPECT_EQ(b.GetComponent<Marker>(), b.GetComponent<SpecialMarker>());
+    EXPECT_EQ(a.GetComponent<SpecialMarker>(), nullptr);
+    EXPECT_EQ(t->FindObjectsOfType<UndeclaredMarker>().size(), 1u);
 }
 
 TEST_F(QueryTest, ComponentTypesKnowTheirNameAndBase) {

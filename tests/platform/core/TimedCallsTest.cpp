@@ -70,5 +70,31 @@ TEST_F(TimedCallsTest, CallsOfADestroyedBehaviourNeverRun) {
     EXPECT_EQ(calls, 3);  // at 0.2, 0.3 and 0.4 s; the object goes at the end of the 0.4 s frame
 }
 
+class Orderer : public ComponentClass<Orderer, Behaviour> {
+  public:
+    std::string order;
+    void A() { order += "A"; }
+    void B() { order += "B"; }
+    void C() { order += "C"; }
+    void D() { order += "D"; }
+    void ScheduleDuringARun() {
+        order += "S";
+        Invoke(&Orderer::A, 0.0f);  // due now, but it waits for the next frame
+    }
+};
+
+TEST_F(TimedCallsTest, CallsDueInOneFrameRunByDueTimeThenByOrderOfScheduling) {
+    auto& o = t.Make<Orderer>("Orderer");
+    o.Invoke(&Orderer::C, 0.09f);
+    o.Invoke(&Orderer::A, 0.02f);
+    o.Invoke(&Orderer::D, 0.09f);  // due with C, scheduled after it
+    o.Invoke(&Orderer::B, 0.05f);
+    o.Invoke(&Orderer::ScheduleDuringARun, 0.01f);
+    t.Step();
+    EXPECT_EQ(o.order, "SABCD");
+    t.Step();
+    EXPECT_EQ(o.order, "SABCDA");
+}
+
 }  // namespace
 }  // namespace platform::testing

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/scene/Template.h"
 #include "platform/storage/Resources.h"
+#include "platform/storage/Template.h"
 #include "support/TestWorld.h"
 
 namespace platform::testing {

@@ -55,5 +55,18 @@ TEST(ArtGenerator, WritingLeavesExactlyTheArtInTheFolder) {
     EXPECT_EQ(ReadFile(out.path() / "wardrobe.json"), "{\"new\": 1}\n");
 }
 
+TEST(ArtGenerator, RefusesFilesThatWouldLandOutsideTheFolder) {
+    TempFolder out;
+    const auto folder = out.path() / "Art";
+    const std::string absolute = (out.path() / "Outside.svg").string();
+    for (const std::string& name :
+         {std::string("../Outside.svg"), std::string("Backgrounds/../../Outside.svg"), absolute}) {
+        const std::string error = WriteArt({{"wardrobe.json", "{}\n"}, {name, "<svg/>\n"}}, folder);
+        EXPECT_NE(error.find(name), std::string::npos) << name << ": " << error;
+        EXPECT_FALSE(std::filesystem::exists(out.path() / "Outside.svg")) << name;
+        EXPECT_FALSE(std::filesystem::exists(folder / "wardrobe.json")) << "wrote part of the art: " << name;
+    }
+}
+
 }  // namespace
 }  // namespace art::testing

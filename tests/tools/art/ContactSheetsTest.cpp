@@ -3,6 +3,8 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ArtFixture.h"
 #include "ContactSheets.h"
 #include "support/CaseName.h"
@@ -40,6 +42,9 @@ TEST_P(Sheets, CommittedSheetIsWhatTheToolDraws) {
         drawn = sheets.Slots();
     } else if (name == "backgrounds") {
         drawn = sheets.Backgrounds();
+    } else if (std::find(std::begin(kSpriteSheets), std::end(kSpriteSheets), name) !=
+               std::end(kSpriteSheets)) {
+        drawn = sheets.Sprites(name);
     } else {
         const auto& c = CommittedTable().characters.at(static_cast<std::size_t>(name.back() - '1'));
         drawn = name.starts_with("outfits") ? sheets.Outfits(c) : sheets.Items(c);
@@ -55,7 +60,7 @@ TEST_P(Sheets, CommittedSheetIsWhatTheToolDraws) {
 INSTANTIATE_TEST_SUITE_P(Art, Sheets,
                          ::testing::Values("outfits_Character1", "outfits_Character2", "outfits_Character3",
                                            "items_Character1", "items_Character2", "items_Character3",
-                                           "slots", "backgrounds"),
+                                           "slots", "backgrounds", "ui", "effects", "map", "match3"),
                          [](const auto& p) { return platform::testing::CaseName(p.index, p.param); });
 
 }  // namespace

@@ -26,6 +26,34 @@ TEST(Polygon, ClippingAConcaveShapeToABandKeepsExactlyThePartInside) {
     }
 }
 
+TEST(Polygon, ClippingALineKeepsEachStretchInsideTheWindow) {
+    const polygon::Points square{{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+    struct Case {
+        const char* name;
+        polygon::Points line;
+        std::vector<polygon::Points> parts;
+    };
+    const Case cases[] = {
+        {"inside", {{0.5, 0.5}, {1.5, 0.5}, {1.5, 1.5}}, {{{0.5, 0.5}, {1.5, 0.5}, {1.5, 1.5}}}},
+        {"outside", {{3, 3}, {4, 3}}, {}},
+        {"across", {{-1, 1}, {3, 1}}, {{{0, 1}, {2, 1}}}},
+        {"out and back in",
+         {{0.5, 1}, {3, 1}, {3, 1.5}, {1, 1.5}},
+         {{{0.5, 1}, {2, 1}}, {{2, 1.5}, {1, 1.5}}}},
+    };
+    for (const Case& c : cases) {
+        const auto parts = polygon::ClipLineToConvex(c.line, square);
+        ASSERT_EQ(parts.size(), c.parts.size()) << c.name;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            ASSERT_EQ(parts[i].size(), c.parts[i].size()) << c.name;
+            for (std::size_t k = 0; k < parts[i].size(); ++k) {
+                EXPECT_NEAR(parts[i][k].x, c.parts[i][k].x, 1e-9) << c.name;
+                EXPECT_NEAR(parts[i][k].y, c.parts[i][k].y, 1e-9) << c.name;
+            }
+        }
+    }
+}
+
 TEST(PatternPainter, MotifsLieWhollyInsideAConcaveOutline) {
     const Outline l = Outline::Polygon(kL);
     for (PatternKind kind :

@@ -140,6 +140,78 @@ TEST(BackgroundArt, EveryBackgroundFillsAPictureLargerThanTheView) {
               (std::set<std::string>{"Map", "Game_Character1", "Game_Character2", "Game_Character3"}));
 }
 
+// The screens' sprites as sprites.json lists them, with what the art data says of each.
+struct SpriteEntry {
+    SpriteRef ref;
+    const SpriteData* data = nullptr;
+};
+
+std::vector<SpriteEntry> Sprites() {
+    std::vector<SpriteEntry> sprites;
+    const auto table = nlohmann::json::parse(ReadFile(ArtFolder() / "sprites.json"));
+    for (const auto& s : table.at("sprites")) {
+        SpriteEntry entry{{"",
+                           s.at("sprite"),
+                           s.at("size").at(0),
+                           s.at("size").at(1),
+                           {s.at("pivot").at(0), s.at("pivot").at(1)},
+                           0}};
+        for (const SpriteData& d : CommittedData().sprites) {
+            if (d.Resource() == entry.ref.sprite) entry.data = &d;
+        }
+        EXPECT_TRUE(entry.data) << "the table names a sprite the data has not: " << entry.ref.sprite;
+        if (entry.data) sprites.push_back(entry);
+    }
+    return sprites;
+}
+
+TEST(SpriteArt, EverySpriteLoadsWholeAtItsSize) {
+    const auto sprites = Sprites();
+    EXPECT_EQ(sprites.size(), CommittedData().sprites.size());
+    for (const auto& [ref, data] : sprites) {
+        SurfacePtr s = Load(ref);
+        if (!s) continue;
+        const Coverage cover = Measure(s.get());
+        EXPECT_GT(cover.inked, 0.05) << "nearly empty: " << ref.sprite;
+        // Panels open towards their screen edge and full-screen pictures run to the edge on purpose.
+        if (!data->bleeds) {
+            EXPECT_TRUE(cover.clearBorder) << "cut off at its canvas: " << ref.sprite;
+        }
+    }
+}
+
+TEST(SpriteArt, EveryButtonIsTallEnoughForAChildsFinger) {
+    // A tenth of the screen's height: 72 pixels at 1280 x 720.
+    constexpr int kLeastHeight = 100;
+    int buttons = 0;
+    for (const auto& [ref, data] : Sprites()) {
+        if (!data->pressable) continue;
+        ++buttons;
+        EXPECT_GE(ref.height, kLeastHeight) << ref.sprite;
+    }
+    EXPECT_GT(buttons, 40);
+}
+
+// Tinting multiplies a sprite's colours, so what the game tints must be white, soft edges too.
+TEST(SpriteArt, TintableSpritesAreWhite) {
+    for (const auto& [ref, data] : Sprites()) {
+        if (!data->tintable) continue;
+        SurfacePtr s = Load(ref);
+        if (!s) continue;
+        long painted = 0;
+        long white = 0;
+        for (int y = 0; y < s->h; ++y) {
+            for (int x = 0; x < s->w; ++x) {
+                const SDL_Color p = sheet::PixelAt(s.get(), x, y);
+                if (p.a < 16) continue;
+                ++painted;
+                if (LightNeutral(p)) ++white;
+            }
+        }
+        EXPECT_GT(static_cast<double>(white) / std::max(painted, 1L), 0.9) << ref.sprite;
+    }
+}
+
 TEST(SvgArt, EverySvgFileIsOneTheTablesName) {
     std::set<std::string> named;
     for (const auto& c : CommittedTable().characters) {
@@ -155,6 +227,9 @@ TEST(SvgArt, EverySvgFileIsOneTheTablesName) {
     const auto backgrounds = nlohmann::json::parse(ReadFile(ArtFolder() / "backgrounds.json"));
     for (const auto& bg : backgrounds.at("backgrounds"))
         named.insert(bg.at("sprite").get<std::string>());
+    const auto sprites = nlohmann::json::parse(ReadFile(ArtFolder() / "sprites.json"));
+    for (const auto& sprite : sprites.at("sprites"))
+        named.insert(sprite.at("sprite").get<std::string>());
     for (const auto& entry : std::filesystem::recursive_directory_iterator(ArtFolder())) {
         if (entry.path().extension() != ".svg") continue;
         auto resource =

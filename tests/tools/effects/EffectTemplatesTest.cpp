@@ -28,7 +28,9 @@ TEST(EffectTemplates, TheBuilderRemakesEveryCommittedTemplateByteForByte) {
     const EffectTable table = EffectTable::Load(EFFECTS_TABLE_FILE);
     ASSERT_THAT(table.errors, ::testing::IsEmpty());
     platform::testing::TestWorld t;
-    const TemplateFiles files = BuildEffectTemplates(t.world(), table.effects);
+    const BuiltEffects built = BuildEffectTemplates(t.world(), table.effects);
+    EXPECT_THAT(built.errors, ::testing::IsEmpty());
+    const TemplateFiles& files = built.files;
 
     for (const char* needed :
          {"Effects/2D_ItemDrop_01.json", "Effects/2D_PickItem_02.json", "Effects/EffectsFireworks.json"})
@@ -62,6 +64,19 @@ INSTANTIATE_TEST_SUITE_P(Effects, EffectPlayTest,
                          ::testing::Values("Effects/2D_ItemDrop_01", "Effects/2D_PickItem_02",
                                            "Effects/EffectsFireworks"),
                          [](const auto& c) { return std::string(c.param).substr(8); });
+
+TEST(EffectTemplates, ASpriteThatIsNotThereIsAFaultOfTheTable) {
+    EffectSpec effect;
+    effect.path = "Effects/Pop";
+    effect.emitters.push_back({});
+    effect.emitters[0].name = "Sparks";
+    effect.emitters[0].sprite = "Art/Particles/NoSuchSprite";
+    platform::testing::TestWorld t;
+
+    const BuiltEffects built = BuildEffectTemplates(t.world(), {effect});
+
+    EXPECT_THAT(built.errors, ::testing::ElementsAre(HasSubstr("Effects/Pop, Sparks: no sprite")));
+}
 
 TEST(EffectTable, EveryFaultIsOneLineNamingTheEffectAndTheKey) {
     const EffectTable table = EffectTable::Parse(R"({"effects": [

@@ -9,6 +9,7 @@
 
 #include "BackgroundPainter.h"
 #include "CutLibrary.h"
+#include "SpritePainter.h"
 
 namespace art {
 
@@ -125,6 +126,41 @@ class Reader {
         return bg;
     }
 
+    // One sprite of a family; the family gives the folder and the defaults of size and flags.
+    SpriteData Sprite(const nlohmann::json& family, const nlohmann::json& j, const std::string& sheet) const {
+        SpriteData sprite;
+        sprite.sheet = sheet;
+        sprite.family = Get<std::string>(family, "family");
+        sprite.folder = Get<std::string>(family, "folder");
+        sprite.name = Get<std::string>(j, "name");
+        const auto size = j.contains("size") ? Get<std::vector<int>>(j, "size")
+                                             : GetOr<std::vector<int>>(family, "size", {});
+        if (size.size() != 2 || size[0] <= 0 || size[1] <= 0)
+            throw DataError("\"size\" needs two whole numbers of pixels above 0");
+        sprite.width = size[0];
+        sprite.height = size[1];
+        const auto pivot = GetOr<std::vector<double>>(j, "pivot", {0.5, 0.5});
+        if (pivot.size() != 2 || pivot[0] < 0 || pivot[0] > 1 || pivot[1] < 0 || pivot[1] > 1)
+            throw DataError("\"pivot\" needs two fractions from 0 to 1");
+        sprite.pivot = {pivot[0], pivot[1]};
+        sprite.pressable = GetOr<bool>(j, "pressable", GetOr<bool>(family, "pressable", false));
+        sprite.bleeds = GetOr<bool>(j, "bleeds", GetOr<bool>(family, "bleeds", false));
+        sprite.tintable = GetOr<bool>(j, "tintable", GetOr<bool>(family, "tintable", false));
+        if (j.contains("slots")) {
+            for (const auto& [name, slot] : Field(j, "slots").items()) {
+                const auto at = Get<std::vector<double>>(slot, "at");
+                const auto room = Get<std::vector<double>>(slot, "size");
+                if (at.size() != 2 || room.size() != 2)
+                    throw DataError(
+                        fmt::format("slot \"{}\" needs \"at\" and \"size\" as two numbers", name));
+                sprite.slots.push_back({name, {at[0], at[1]}, {room[0], room[1]}});
+            }
+        }
+        sprite.elements = Field(j, "elements");
+        if (!sprite.elements.is_array()) throw DataError("\"elements\" is not a list");
+        return sprite;
+    }
+
   private:
     static Pattern PatternOf(const std::string& name, const ItemData& item) {
         static const std::map<std::string, PatternKind> kinds{
@@ -209,7 +245,56 @@ void Try(std::vector<std::string>& errors, const std::string& where, F&& f) {
     }
 }
 
+// A folder below the art folder: plain names separated by "/", so that it stays inside.
+bool IsPlainFolder(const std::string& folder) {
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = folder.find('/', start);
+        if (!IsPlainName(folder.substr(start, end - start))) return false;
+        if (end == std::string::npos) return true;
+        start = end + 1;
+    }
+}
+
+void LoadSprites(const std::filesystem::path& folder, ArtData& data, const Reader& reader,
+                 std::vector<std::string>& errors) {
+    std::set<std::string> files;
+    for (const char* sheet : kSpriteSheets) {
+        const std::string file = std::string(sheet) + ".json";
+        Try(errors, "", [&] {
+            const nlohmann::json j = ReadJson(folder / file);
+            Try(errors, file, [&] {
+                for (const auto& family : Field(j, "families")) {
+                    for (const auto& entry : Field(family, "sprites")) {
+                        Try(errors, fmt::format("{}: {}", file, entry.value("name", "?")), [&] {
+                            SpriteData sprite = reader.Sprite(family, entry, sheet);
+                            if (!IsPlainName(sprite.name))
+                                throw DataError("the name must be letters, digits, '_' or '-'");
+                            if (!IsPlainFolder(sprite.folder))
+                                throw DataError(
+                                    fmt::format("\"{}\" is not a folder of plain names", sprite.folder));
+                            if (!files.insert(sprite.File()).second)
+                                throw DataError("the sprite is made twice");
+                            SpritePainter::Paint(sprite, data);  // reports bad elements now rather than later
+                            data.sprites.push_back(std::move(sprite));
+                        });
+                    }
+                }
+            });
+        });
+    }
+}
+
 }  // namespace
+
+std::pair<const CharacterData*, const ItemData*> ArtData::FindItem(const std::string& name) const {
+    for (const CharacterData& c : characters) {
+        for (const ItemData& item : c.items) {
+            if (item.name == name) return {&c, &item};
+        }
+    }
+    return {nullptr, nullptr};
+}
 
 const KindData* ArtData::FindKind(const std::string& name) const {
     for (const KindData& k : kinds) {
@@ -273,10 +358,19 @@ LoadedArtData LoadArtData(const std::filesystem::path& folder) {
     }
     Try(errors, "backgrounds.json", [&] {
         for (const auto& b : Field(files["backgrounds.json"], "backgrounds")) {
-            Try(errors, fmt::format("backgrounds.json: {}", b.value("name", "?")),
-                [&] { data.backgrounds.push_back(reader.Background(b)); });
+            Try(errors, fmt::format("backgrounds.json: {}", b.value("name", "?")), [&] {
+                BackgroundData bg = reader.Background(b);
+                // Both become parts of the background's file path, which must stay in the art folder.
+                for (const std::string* name : {&bg.scene, &bg.name}) {
+                    if (!IsPlainName(*name))
+                        throw DataError(fmt::format("\"{}\" is not a plain name", *name));
+                }
+                data.backgrounds.push_back(std::move(bg));
+            });
         }
     });
+    if (!errors.empty()) return result;
+    LoadSprites(folder, data, reader, errors);
     if (errors.empty()) result.data = std::move(data);
     return result;
 }

@@ -68,6 +68,38 @@ struct BackgroundData {
     nlohmann::json elements;  // painted in order; see BackgroundPainter
 };
 
+// A named place for a text on a sprite: its centre's offset from the sprite's centre and its size,
+// in pixels (y up).
+struct TextSlot {
+    std::string name;
+    Vec2 at;
+    Vec2 size;
+};
+
+// One sprite of the screens, effects or match-3 board: where it goes (`folder` below the art
+// folder, `name`), its size in pixels, its pivot (fractions from the lower left) and the elements
+// it is painted from, in order. `sheet` is the data file it comes from, which is also its
+// contact sheet. `pressable` marks buttons, which must be tall enough for a child's finger;
+// `tintable` marks white art that a tint colours; `bleeds` marks art that runs to its canvas's edge on
+// purpose (a panel open towards the screen's edge, a full-screen picture).
+struct SpriteData {
+    std::string sheet;
+    std::string family;
+    std::string folder;
+    std::string name;
+    int width = 0;
+    int height = 0;
+    Vec2 pivot{0.5, 0.5};
+    bool pressable = false;
+    bool bleeds = false;
+    bool tintable = false;  // white, to be coloured by a tint (particles, a pencil's colour layer)
+    std::vector<TextSlot> slots;
+    nlohmann::json elements;
+
+    std::string File() const { return folder + "/" + name + ".svg"; }
+    std::string Resource() const { return "Art/" + folder + "/" + name; }
+};
+
 // Everything the generator draws from: the files in tools/art/data.
 struct ArtData {
     int bodyOrder = 10;
@@ -75,9 +107,12 @@ struct ArtData {
     std::vector<ClashRule> clashRules;
     std::vector<CharacterData> characters;
     std::vector<BackgroundData> backgrounds;
+    std::vector<SpriteData> sprites;
     std::map<std::string, Colour> palette;
 
     const KindData* FindKind(const std::string& name) const;
+    // The item of that name and the character who wears it, or none.
+    std::pair<const CharacterData*, const ItemData*> FindItem(const std::string& name) const;
 };
 
 // The data, or the reasons it could not be read: one line per fault, naming the file and the item.
@@ -87,5 +122,8 @@ struct LoadedArtData {
 };
 
 LoadedArtData LoadArtData(const std::filesystem::path& folder);
+
+// The data files of the sprites, one per contact sheet, in sheet order.
+inline constexpr const char* kSpriteSheets[] = {"ui", "effects", "map", "match3"};
 
 }  // namespace art

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "BackgroundPainter.h"
+#include "SpritePainter.h"
 #include "Style.h"
 #include "SvgWriter.h"
 #include "Wardrobe.h"
@@ -86,6 +87,42 @@ void AddBackgrounds(const ArtData& data, ArtFiles& files) {
         Dump({{"pixelsPerUnit", static_cast<int>(style::kPixelsPerUnit)}, {"backgrounds", table}});
 }
 
+nlohmann::ordered_json Pixels(Vec2 p) {
+    const auto round = [](double v) { return std::round(v * 10) / 10; };
+    return {round(p.x), round(p.y)};
+}
+
+void AddSprites(const ArtData& data, ArtFiles& files) {
+    nlohmann::ordered_json table = nlohmann::ordered_json::array();
+    for (const SpriteData& sprite : data.sprites) {
+        SvgWriter writer(SpritePainter::FrameOf(sprite), style::kPixelsPerUnit);
+        writer.Add(SpritePainter::Paint(sprite, data));
+        files[sprite.File()] = writer.Document();
+        const nlohmann::ordered_json pivot{sprite.pivot.x, sprite.pivot.y};
+        files[sprite.folder + "/" + sprite.name + ".sprite.json"] =
+            nlohmann::ordered_json{{"pixelsPerUnit", static_cast<int>(style::kPixelsPerUnit)},
+                                   {"pivot", pivot}}
+                .dump() +
+            "\n";
+        nlohmann::ordered_json entry{{"sheet", sprite.sheet},
+                                     {"family", sprite.family},
+                                     {"sprite", sprite.Resource()},
+                                     {"size", {sprite.width, sprite.height}},
+                                     {"pivot", pivot}};
+        if (sprite.pressable) entry["pressable"] = true;
+        if (sprite.tintable) entry["tintable"] = true;
+        if (!sprite.slots.empty()) {
+            nlohmann::ordered_json slots = nlohmann::ordered_json::object();
+            for (const TextSlot& slot : sprite.slots)
+                slots[slot.name] = {{"at", Pixels(slot.at)}, {"size", Pixels(slot.size)}};
+            entry["slots"] = slots;
+        }
+        table.push_back(entry);
+    }
+    files["sprites.json"] =
+        Dump({{"pixelsPerUnit", static_cast<int>(style::kPixelsPerUnit)}, {"sprites", table}});
+}
+
 }  // namespace
 
 Drift DriftOf(const BackgroundData& bg) {
@@ -107,11 +144,18 @@ ArtFiles GenerateArt(const ArtData& data) {
                                    {"clashRules", ClashTable(data)},
                                    {"characters", characters}});
     AddBackgrounds(data, files);
+    AddSprites(data, files);
     return files;
 }
 
 std::string WriteArt(const ArtFiles& files, const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
+    // Every file must land inside the folder; nothing is written when one would not.
+    for (const auto& [name, content] : files) {
+        const fs::path relative = fs::path(name).lexically_normal();
+        if (name.empty() || relative.is_absolute() || relative.has_root_name() || *relative.begin() == "..")
+            return fmt::format("refused to write \"{}\": it would land outside {}", name, folder.string());
+    }
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) return fmt::format("cannot create {}: {}", folder.string(), ec.message());

@@ -7,70 +7,12 @@
 #include <functional>
 
 #include "CutHelpers.h"
+#include "Element.h"
 #include "Motifs.h"
 
 namespace art {
 
 namespace {
-
-// Reads the fields of one element.
-class Element {
-  public:
-    Element(const nlohmann::json& j, const std::map<std::string, Colour>& palette, Box frame)
-        : j_(j), palette_(palette), frame_(frame) {}
-
-    const Box& frame() const { return frame_; }
-
-    double Number(const char* key) const { return Value<double>(key); }
-    double Number(const char* key, double fallback) const {
-        return j_.contains(key) ? Number(key) : fallback;
-    }
-    int Count(const char* key, int fallback) const { return j_.contains(key) ? Value<int>(key) : fallback; }
-    Vec2 At(const char* key = "at") const {
-        const auto v = Value<std::vector<double>>(key);
-        if (v.size() != 2) throw DataError(fmt::format("\"{}\" needs two numbers", key));
-        return {v[0], v[1]};
-    }
-    std::vector<Vec2> Points(const char* key) const {
-        std::vector<Vec2> points;
-        for (const auto& p : Value<std::vector<std::vector<double>>>(key)) {
-            if (p.size() != 2) throw DataError(fmt::format("\"{}\" needs pairs of numbers", key));
-            points.push_back({p[0], p[1]});
-        }
-        return points;
-    }
-    Colour Paint(const char* key) const { return ColourNamed(Value<std::string>(key)); }
-    Colour Paint(const char* key, Colour fallback) const { return j_.contains(key) ? Paint(key) : fallback; }
-    std::vector<Colour> Paints(const char* key) const {
-        std::vector<Colour> colours;
-        for (const std::string& name : Value<std::vector<std::string>>(key))
-            colours.push_back(ColourNamed(name));
-        if (colours.empty()) throw DataError(fmt::format("\"{}\" has no colours", key));
-        return colours;
-    }
-    bool Flag(const char* key) const { return j_.contains(key) && Value<bool>(key); }
-
-  private:
-    template <typename T>
-    T Value(const char* key) const {
-        if (!j_.contains(key)) throw DataError(fmt::format("missing \"{}\"", key));
-        try {
-            return j_.at(key).get<T>();
-        } catch (const nlohmann::json::exception&) {
-            throw DataError(fmt::format("\"{}\" has the wrong type", key));
-        }
-    }
-    Colour ColourNamed(const std::string& name) const {
-        if (const auto hex = Colour::FromHex(name)) return *hex;
-        const auto it = palette_.find(name);
-        if (it == palette_.end()) throw DataError(fmt::format("unknown colour \"{}\"", name));
-        return it->second;
-    }
-
-    const nlohmann::json& j_;
-    const std::map<std::string, Colour>& palette_;
-    Box frame_;
-};
 
 // Backgrounds are softer than figures: no dark ink, only an edge a little darker than the fill.
 Shape Soft(Outline outline, Colour colour) {
@@ -85,28 +27,7 @@ Shape Flat(Outline outline, Colour colour) {
 }
 
 Outline Rect(Vec2 centre, double w, double h, double round = 0) {
-    if (round <= 0) {
-        return Outline::Polygon({centre + Vec2{-w / 2, -h / 2}, centre + Vec2{w / 2, -h / 2},
-                                 centre + Vec2{w / 2, h / 2}, centre + Vec2{-w / 2, h / 2}});
-    }
-    const double r = std::min(round, std::min(w, h) / 2);
-    const double x0 = centre.x - w / 2;
-    const double x1 = centre.x + w / 2;
-    const double y0 = centre.y - h / 2;
-    const double y1 = centre.y + h / 2;
-    const double k = r * 0.29;  // where the rounded corner passes, off the sharp corner
-    return Outline::Closed({{{x1 - r, y1}, false},
-                            {{x1 - k, y1 - k}, true},
-                            {{x1, y1 - r}, false},
-                            {{x1, y0 + r}, false},
-                            {{x1 - k, y0 + k}, true},
-                            {{x1 - r, y0}, false},
-                            {{x0 + r, y0}, false},
-                            {{x0 + k, y0 + k}, true},
-                            {{x0, y0 + r}, false},
-                            {{x0, y1 - r}, false},
-                            {{x0 + k, y1 - k}, true},
-                            {{x0 + r, y1}, false}});
+    return motif::RoundedRect(centre, w, h, round);
 }
 
 // A wavy band from height y (with bumps `height` tall) down to the bottom of the frame.
@@ -506,6 +427,16 @@ void Lollipop(Drawing& d, const Element& e) {
                       e.Paint("swirl"), 0.12 * s));
 }
 
+// A round patch where a character stands: a ring of one colour round a lighter middle.
+void Spot(Drawing& d, const Element& e) {
+    const Vec2 at = e.At();
+    const double r = e.Number("radius", 1.3);
+    d.Add(Soft(Outline::Ellipse(at, r, r * 0.3, 12), e.Paint("rim")));
+    d.Add(Flat(Outline::Ellipse(at + Vec2{0, 0.03}, r * 0.82, r * 0.22, 12), e.Paint("colour")));
+    d.Add(
+        Flat(Outline::Ellipse(at + Vec2{-r * 0.25, r * 0.08}, r * 0.3, r * 0.06, 12), {255, 255, 255, 0.6}));
+}
+
 const std::map<std::string, Painter>& Painters() {
     static const std::map<std::string, Painter> painters{{"sky", Sky},
                                                          {"sun", Sun},
@@ -533,11 +464,20 @@ const std::map<std::string, Painter>& Painters() {
                                                          {"seaweed", Seaweed},
                                                          {"fish", Fish},
                                                          {"planet", Planet},
-                                                         {"lollipop", Lollipop}};
+                                                         {"lollipop", Lollipop},
+                                                         {"spot", Spot}};
     return painters;
 }
 
 }  // namespace
+
+bool BackgroundPainter::Knows(const std::string& type) {
+    return Painters().contains(type);
+}
+
+void BackgroundPainter::PaintElement(const std::string& type, const Element& element, Drawing& drawing) {
+    Painters().at(type)(drawing, element);
+}
 
 Drawing BackgroundPainter::Paint(const BackgroundData& bg, const std::map<std::string, Colour>& palette) {
     const Box frame = Box::FromCorners({-bg.width / 2, -bg.height / 2}, {bg.width / 2, bg.height / 2});

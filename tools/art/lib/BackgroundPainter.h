@@ -15,6 +15,9 @@ namespace art {
 class BackgroundPainter {
   public:
     static Drawing Paint(const BackgroundData& background, const std::map<std::string, Colour>& palette);
+    // Whether `type` is an element of backgrounds, and painting one such element onto `drawing`.
+    static bool Knows(const std::string& type);
+    static void PaintElement(const std::string& type, const class Element& element, Drawing& drawing);
 };
 
 }  // namespace art

@@ -1,5 +1,7 @@
 #include "Motifs.h"
 
+#include <algorithm>
+
 namespace art::motif {
 
 Outline Star(Vec2 centre, double radius, double innerRatio) {
@@ -43,6 +45,31 @@ Outline Emblem(std::string_view name, Vec2 centre, double radius) {
     if (name == "heart") return Heart(centre, radius);
     if (name == "flower") return Flower(centre, radius);
     return Outline::Circle(centre, radius * 0.8);
+}
+
+Outline RoundedRect(Vec2 centre, double w, double h, double round) {
+    if (round <= 0) {
+        return Outline::Polygon({centre + Vec2{-w / 2, -h / 2}, centre + Vec2{w / 2, -h / 2},
+                                 centre + Vec2{w / 2, h / 2}, centre + Vec2{-w / 2, h / 2}});
+    }
+    const double r = std::min(round, std::min(w, h) / 2);
+    const double x0 = centre.x - w / 2;
+    const double x1 = centre.x + w / 2;
+    const double y0 = centre.y - h / 2;
+    const double y1 = centre.y + h / 2;
+    const double k = r * 0.29;  // where the rounded corner passes, off the sharp corner
+    return Outline::Closed({{{x1 - r, y1}, false},
+                            {{x1 - k, y1 - k}, true},
+                            {{x1, y1 - r}, false},
+                            {{x1, y0 + r}, false},
+                            {{x1 - k, y0 + k}, true},
+                            {{x1 - r, y0}, false},
+                            {{x0 + r, y0}, false},
+                            {{x0 + k, y0 + k}, true},
+                            {{x0, y0 + r}, false},
+                            {{x0, y1 - r}, false},
+                            {{x0 + k, y1 - k}, true},
+                            {{x0 + r, y1}, false}});
 }
 
 std::vector<Node> Scallops(Vec2 from, Vec2 to, int waves, double depth) {

@@ -69,6 +69,51 @@ Points ClipToConvex(const Points& subject, const Points& window) {
     return result;
 }
 
+std::vector<Points> ClipLineToConvex(const Points& line, const Points& window) {
+    std::vector<Points> parts;
+    const bool anticlockwise = Area(window) > 0;
+    Points current;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        // Cyrus-Beck: the part of the segment on the inner side of every edge.
+        const Vec2 p = line[i];
+        const Vec2 q = line[i + 1];
+        double enter = 0;
+        double leave = 1;
+        for (std::size_t e = 0; e < window.size() && enter <= leave; ++e) {
+            const Vec2 a = window[e];
+            const Vec2 b = window[(e + 1) % window.size()];
+            const double sign = anticlockwise ? 1 : -1;
+            const double atP = sign * Cross(b - a, p - a);
+            const double atQ = sign * Cross(b - a, q - a);
+            if (atP < 0 && atQ < 0) {
+                enter = 1;
+                leave = 0;
+            } else if (atP < 0) {
+                enter = std::max(enter, atP / (atP - atQ));
+            } else if (atQ < 0) {
+                leave = std::min(leave, atP / (atP - atQ));
+            }
+        }
+        if (enter > leave) {
+            if (current.size() >= 2) parts.push_back(current);
+            current.clear();
+            continue;
+        }
+        const Vec2 from = Lerp(p, q, enter);
+        if (current.empty() || enter > 0) {
+            if (current.size() >= 2) parts.push_back(current);
+            current = {from};
+        }
+        current.push_back(Lerp(p, q, leave));
+        if (leave < 1) {
+            parts.push_back(current);
+            current.clear();
+        }
+    }
+    if (current.size() >= 2) parts.push_back(current);
+    return parts;
+}
+
 Points Band(Vec2 centre, double angleDegrees, double offset, double halfWidth, double reach) {
     const Vec2 along = FromAngle(angleDegrees);
     const Vec2 across = along.Perpendicular();

@@ -17,6 +17,8 @@ double DistanceToEdge(const Points& polygon, Vec2 p);
 // (Sutherland-Hodgman). Where the subject leaves and re-enters the window the result runs along
 // the window's edge, which fills correctly.
 Points ClipToConvex(const Points& subject, const Points& window);
+// The parts of an open line (a polyline) inside the convex polygon `window`, in order.
+std::vector<Points> ClipLineToConvex(const Points& line, const Points& window);
 // A band of the plane between two parallel lines, as a convex quadrilateral large enough to cover
 // anything within `reach` of `centre`; `angleDegrees` is the direction of the band.
 Points Band(Vec2 centre, double angleDegrees, double offset, double halfWidth, double reach);

@@ -7,28 +7,14 @@
 
 #include "ArtGenerator.h"
 #include "Label.h"
+#include "SpriteSheet.h"
 #include "Stage.h"
 
 namespace art::sheet {
 
 namespace {
 
-constexpr SDL_Color kPaper{246, 241, 236, 255};
-constexpr SDL_Color kCellColour{255, 255, 255, 255};
-constexpr SDL_Color kText{74, 44, 64, 255};
 constexpr SDL_Color kSampleTint{120, 200, 255, 255};
-
-void FillRect(SDL_Surface* s, int x, int y, int w, int h, SDL_Color c) {
-    SDL_Rect r{x, y, w, h};
-    SDL_FillRect(s, &r, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
-}
-
-void FrameRect(SDL_Surface* s, int x, int y, int w, int h, SDL_Color c, int t = 2) {
-    FillRect(s, x, y, w, t, c);
-    FillRect(s, x, y + h - t, w, t, c);
-    FillRect(s, x, y, t, h, c);
-    FillRect(s, x + w - t, y, t, h, c);
-}
 
 // The world box a sprite covers when its pivot sits at `at`.
 Box SpriteBox(const SpriteRef& s, Vec2 at, double unitsPerPixel = 0.01) {
@@ -266,6 +252,10 @@ SurfacePtr ContactSheets::Backgrounds() {
     return sheet;
 }
 
+SurfacePtr ContactSheets::Sprites(const std::string& sheet) {
+    return SpriteSheet(data_, table_, resources_).Draw(sheet, problems_);
+}
+
 std::vector<std::string> ContactSheets::WriteAll(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -283,6 +273,11 @@ std::vector<std::string> ContactSheets::WriteAll(const std::filesystem::path& fo
     }
     save(Slots(), "slots.png");
     save(Backgrounds(), "backgrounds.png");
+    for (const char* sheet : kSpriteSheets) {
+        const bool any = std::any_of(data_.sprites.begin(), data_.sprites.end(),
+                                     [&](const SpriteData& s) { return s.sheet == sheet; });
+        if (any) save(Sprites(sheet), std::string(sheet) + ".png");
+    }
     return problems_;
 }
 

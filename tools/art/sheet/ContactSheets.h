@@ -14,7 +14,8 @@ namespace art::sheet {
 //   outfits_<Character>.png  the figure bare and in each sample outfit, as worn in the game;
 //   items_<Character>.png    every item: worn look, tintable look, the tintable look tinted, icon;
 //   slots.png                the figures with their slots, drop areas and sprite canvases;
-//   backgrounds.png          every background with the camera's view and drift area.
+//   backgrounds.png          every background with the camera's view and drift area;
+//   ui.png, effects.png, map.png, match3.png   the screens' sprites, with a preview of each in use.
 class ContactSheets {
   public:
     ContactSheets(const ArtData& data, WardrobeTable table, std::filesystem::path resources);
@@ -23,6 +24,8 @@ class ContactSheets {
     SurfacePtr Items(const CharacterRef& character);
     SurfacePtr Slots();
     SurfacePtr Backgrounds();
+    // The sheet of one sprite data file: "ui", "effects", "map" or "match3".
+    SurfacePtr Sprites(const std::string& sheet);
     // Renders every sheet into `folder`. Returns one line per problem; none when all went well.
     std::vector<std::string> WriteAll(const std::filesystem::path& folder);
 

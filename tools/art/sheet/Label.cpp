@@ -36,4 +36,12 @@ void Label::Write(SDL_Surface* canvas, const std::string& text, int x, int y, SD
     SDL_BlitSurface(rendered.get(), nullptr, canvas, &target);
 }
 
+void Label::WriteCentred(SDL_Surface* canvas, const std::string& text, int x, int y, SDL_Color colour) const {
+    if (!font_ || text.empty()) return;
+    int w = 0;
+    int h = 0;
+    if (TTF_SizeUTF8(font_.get(), text.c_str(), &w, &h) != 0) return;
+    Write(canvas, text, x - w / 2, y - h / 2, colour);
+}
+
 }  // namespace art::sheet

@@ -19,6 +19,8 @@ class Label {
     bool ready() const { return font_ != nullptr; }
     // Writes `text` with its top-left corner at (x, y).
     void Write(SDL_Surface* canvas, const std::string& text, int x, int y, SDL_Color colour) const;
+    // Writes `text` centred on (x, y).
+    void WriteCentred(SDL_Surface* canvas, const std::string& text, int x, int y, SDL_Color colour) const;
 
   private:
     struct FontDeleter {

@@ -36,6 +36,18 @@ bool SavePng(SDL_Surface* surface, const std::filesystem::path& file, std::strin
     return true;
 }
 
+void FillRect(SDL_Surface* s, int x, int y, int w, int h, SDL_Color c) {
+    SDL_Rect r{x, y, w, h};
+    SDL_FillRect(s, &r, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+}
+
+void FrameRect(SDL_Surface* s, int x, int y, int w, int h, SDL_Color c, int t) {
+    FillRect(s, x, y, w, t, c);
+    FillRect(s, x, y + h - t, w, t, c);
+    FillRect(s, x, y, t, h, c);
+    FillRect(s, x + w - t, y, t, h, c);
+}
+
 SDL_Color PixelAt(SDL_Surface* surface, int x, int y) {
     if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return {0, 0, 0, 0};
     const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;

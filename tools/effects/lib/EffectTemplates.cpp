@@ -29,7 +29,7 @@ int MostAlive(const EmitterSpec& e) {
 }
 
 void Configure(platform::World& world, platform::ParticleSystem& p, const EmitterSpec& e,
-               const EffectSpec& effect, int index) {
+               const EffectSpec& effect, int index, std::vector<std::string>& errors) {
     p.sortingLayerName = effect.sortingLayer;
     p.sortingOrder = effect.order + index;
     p.duration = EmittingTime(e);
@@ -50,10 +50,12 @@ void Configure(platform::World& world, platform::ParticleSystem& p, const Emitte
     p.drag = e.drag;
     p.sizeOverLifetime = {1.0f, e.sizeEnd};
     p.colorOverLifetime = {platform::Color::white(), platform::Color(1, 1, 1, e.fadeOut ? 0.0f : 1.0f)};
-    if (!e.sprite.empty()) {
-        if (auto* resources = world.TryGetService<platform::Resources>())
-            p.sprite = resources->Load<platform::Sprite>(e.sprite);
-    }
+    if (e.sprite.empty()) return;
+    if (auto* resources = world.TryGetService<platform::Resources>())
+        p.sprite = resources->TryLoad<platform::Sprite>(e.sprite);
+    if (!p.sprite)
+        errors.push_back(effect.path + ", " + e.name + ": no sprite \"" + e.sprite +
+                         "\" in the resource folder");
 }
 
 std::string FileNameOf(const std::string& path) {
@@ -63,8 +65,8 @@ std::string FileNameOf(const std::string& path) {
 
 }  // namespace
 
-TemplateFiles BuildEffectTemplates(platform::World& world, const std::vector<EffectSpec>& effects) {
-    TemplateFiles files;
+BuiltEffects BuildEffectTemplates(platform::World& world, const std::vector<EffectSpec>& effects) {
+    BuiltEffects built;
     // A scene that never goes live: nothing built here wakes up or plays.
     auto workshop = world.NewScene("EffectWorkshop");
     const platform::SceneWriter writer(world);
@@ -76,14 +78,14 @@ TemplateFiles BuildEffectTemplates(platform::World& world, const std::vector<Eff
             platform::SceneObject& o = i == 0 ? root : workshop->CreateObject(e.name, &root.transform());
             o.transform().SetLocalPosition({e.offset.x, e.offset.y, 0.0f});
             auto& p = o.AddComponent<platform::ParticleSystem>();
-            Configure(world, p, e, effect, static_cast<int>(i));
+            Configure(world, p, e, effect, static_cast<int>(i), built.errors);
             // The root cleans the whole effect up once every particle of it is gone.
             p.stopAction =
                 i == 0 ? platform::ParticleStopAction::Destroy : platform::ParticleStopAction::None;
         }
-        files[effect.path + ".json"] = writer.WriteTemplate(root);
+        built.files[effect.path + ".json"] = writer.WriteTemplate(root);
     }
-    return files;
+    return built;
 }
 
 std::string WriteTemplateFiles(const TemplateFiles& files, const std::filesystem::path& resources) {

@@ -49,6 +49,7 @@ RectTransform& ControlPanel(Draft& d, const std::string& name, const std::string
     panel.deltaStepShow = l.Number(section + "/deltaStepShow");
     panel.deltaStepHide = l.Number(section + "/deltaStepHide");
     panel.deltaStepOtherAxis = l.Number(section + "/deltaStepOtherAxis");
+    panel.isNeverHide = l.Flag(section + "/isNeverHide");
     SceneObject& canvas = d.Object("Canvas", &o.transform());
     d.AddWorldCanvas(canvas, l.Pair(section + "/size"), kUiLayer, l.Whole(section + "/canvasOrder"), true);
     d.Image(d.Filling("Back", canvas.transform()), l.Text("sprites/panelFrame"),

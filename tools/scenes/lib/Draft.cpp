@@ -140,7 +140,9 @@ platform::UiButton& Draft::Button(platform::RectTransform& element, const std::s
 void Draft::SetFields(platform::Component& component, const nlohmann::json& values,
                       const std::string& where) const {
     TableFieldReader reader(world_.GetService<platform::Resources>(), where);
-    for (const auto& [name, value] : values.items()) {
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        const std::string name = it.key();
+        const nlohmann::json& value = it.value();
         bool known = false;
         component.type().ForEachField(component, [&](const platform::FieldInfo& field, void* self) {
             if (field.name != name) return;
