@@ -144,6 +144,7 @@ void InstallGame(platform::World& world) {
     scenes.AddStartupHook(platform::StartupMoment::AfterFirstScene, [] {
         AudioController::Preload();
         MusicController::Preload();
+        FingerTutorial::Init();
     });
 }
 

@@ -62,8 +62,26 @@ void TutorialController::PanelAlign_OnShowPanel(PanelAlign& panelAlign) {
     FingerTutorialObj* finger = FingerTutorial::PlayDragAndDrop(&from->transform(), &worn->transform());
     if (finger == nullptr) return;
     finger->SetLoopCycle(kDragRepeats).SetSpeed(kDragSpeed).SetScale(kDragScale);
+    _dragFinger = finger;
+    _dragFrom = from;
+    _dragTo = worn;
     isShownOnPanel = true;
     world().GetService<platform::PreferenceStore>().SetInt(kDoneKey, 1);
+}
+
+// Once the child has done what the drag hint shows (or taken the worn item off), its ends would
+// swap places and the finger would show the drag the other way: it stops instead.
+void TutorialController::Update() {
+    FingerTutorialObj* finger = _dragFinger.Get();
+    if (finger == nullptr) return;
+    if (!Wears(_dragFrom.Get()) && Wears(_dragTo.Get())) return;
+    finger->Stop();
+    world().Destroy(finger->sceneObject());
+    _dragFinger = {};
+}
+
+bool TutorialController::Wears(const DecorItem* item) const {
+    return item != nullptr && Character && item->transform().IsChildOf(Character->transform());
 }
 
 DecorItem* TutorialController::WornItemInView(DecType kind) const {

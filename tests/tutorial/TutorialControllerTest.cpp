@@ -46,7 +46,8 @@ class TutorialControllerTest : public ::testing::Test, public testing::FingerFix
         panel.curDecType = kind;
         panel.currentPanelType = PanelAlign::PanelType::right;
         for (int i = 0; i < items; ++i)
-            Item(name + "_Item" + std::to_string(i), kind, panel.transform(), {0, 2.0f * static_cast<float>(i), 0});
+            Item(name + "_Item" + std::to_string(i), kind, panel.transform(),
+                 {0, 2.0f * static_cast<float>(i), 0});
         return panel;
     }
     // Shows the panel and steps until it has slid fully in.
@@ -62,7 +63,9 @@ class TutorialControllerTest : public ::testing::Test, public testing::FingerFix
         auto fingers = t->FindObjectsOfType<T>();
         return fingers.empty() ? nullptr : fingers.front();
     }
-    bool Stored() { return t->GetService<platform::PreferenceStore>().GetInt(TutorialController::kDoneKey) == 1; }
+    bool Stored() {
+        return t->GetService<platform::PreferenceStore>().GetInt(TutorialController::kDoneKey) == 1;
+    }
 
     Character* character = nullptr;
     DecorItem* wornHair = nullptr;
@@ -96,7 +99,8 @@ struct ChancesCase {
     bool expectHint;
 };
 
-class TutorialChancesTest : public TutorialControllerTest, public ::testing::WithParamInterface<ChancesCase> {};
+class TutorialChancesTest : public TutorialControllerTest,
+                            public ::testing::WithParamInterface<ChancesCase> {};
 
 TEST_P(TutorialChancesTest, TheTapHintSkipsEntriesThatAreGone) {
     const ChancesCase& c = GetParam();
@@ -116,7 +120,8 @@ TEST_P(TutorialChancesTest, TheTapHintSkipsEntriesThatAreGone) {
 INSTANTIATE_TEST_SUITE_P(Chances, TutorialChancesTest,
                          ::testing::Values(ChancesCase{"one left among the gone", {0, 1}, true, true},
                                            ChancesCase{"all gone", {0, 1, 2}, false, false},
-                                           ChancesCase{"all gone and an empty entry", {0, 1, 2}, true, false}),
+                                           ChancesCase{
+                                               "all gone and an empty entry", {0, 1, 2}, true, false}),
                          platform::testing::NamedBy(&ChancesCase::name));
 
 TEST_F(TutorialControllerTest, AnEmptyListShowsNoTapHint) {
@@ -178,6 +183,31 @@ TEST_F(TutorialControllerTest, OnceTheHintsAreDoneALaterVisitShowsNone) {
     EXPECT_TRUE(Fingers().empty());
     EXPECT_TRUE(tutorial->isShownOnPanel);
 }
+
+// Once the shown item is on the character, or the worn one is off, the finger would drag the
+// other way: it goes.
+class TutorialDragEndTest : public TutorialControllerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TutorialDragEndTest, TheDragHintEndsOnceItsItemIsPutOnOrTheWornOneTakenOff) {
+    BuildScene();
+    Show(*hairPanel);
+    FingerDragAndDrop* drag = Finger<FingerDragAndDrop>();
+    ASSERT_NE(drag, nullptr);
+    t.Step(3);
+    ASSERT_EQ(Finger<FingerDragAndDrop>(), drag);
+    if (GetParam()) {
+        drag->startPos()->SetParent(wornHair->transform().parent());
+    } else {
+        wornHair->transform().SetParent(&hairPanel->transform());
+    }
+    t.Step(2);
+    EXPECT_EQ(Finger<FingerDragAndDrop>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, TutorialDragEndTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return param.param ? "ItemPutOn" : "WornItemTakenOff";
+                         });
 
 class TutorialWithoutFingerTest : public TutorialControllerTest {
   protected:

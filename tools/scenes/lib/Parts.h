@@ -32,6 +32,8 @@ void Wallet(Draft& d);          // "MoneyController", the wallet that decides pu
 void CoinCounter(Draft& d);     // the coin counter with its "+" on the top bar
 void RewardedVideo(Draft& d);   // the rewarded-video offer on the modal canvas
 void BonusTargets(Draft& d);    // the bonus targets and the area they wander in
+void FingerHints(Draft& d);     // the tutorial controller and the finger template it clones
+void PannedPicture(Draft& d);   // a picture larger than the view, panned by the camera observer
 }  // namespace part
 
 }  // namespace scenes

@@ -34,8 +34,9 @@ class ScratchFolder {
 
 std::string BuildList(const SceneTables& tables) {
     nlohmann::json names = nlohmann::json::array();
-    for (const SceneRow& row : tables.scenes)
-        names.push_back(row.name);
+    for (const SceneRow& row : tables.scenes) {
+        if (row.inBuildList) names.push_back(row.name);
+    }
     return nlohmann::json{{"scenes", names}}.dump(2) + "\n";
 }
 
@@ -67,8 +68,9 @@ GeneratedScenes GenerateScenes(const SceneTables& tables, const std::filesystem:
     platform::InstallModules(world, modules);
     game::RegisterGameComponents(world.componentTypes());
     try {
-        for (std::size_t i = 0; i < tables.scenes.size(); ++i)
-            BuildScene(world, tables, tables.scenes[i], static_cast<int>(i), out.files);
+        int buildIndex = 0;
+        for (const SceneRow& row : tables.scenes)
+            BuildScene(world, tables, row, row.inBuildList ? buildIndex++ : -1, out.files);
         out.files["Scenes/BuildList.json"] = BuildList(tables);
     } catch (const DataError& e) {
         out.errors.push_back(e.what());

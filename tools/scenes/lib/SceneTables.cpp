@@ -205,6 +205,7 @@ LoadedTables LoadSceneTables(const std::filesystem::path& dataDir, const std::fi
             row.name = Get<std::string>(s, "name", scenesFile);
             row.character = s.value("character", std::string());
             row.parts = Get<std::vector<std::string>>(s, "parts", scenesFile + " " + row.name);
+            row.inBuildList = s.value("inBuildList", true);
             t.scenes.push_back(std::move(row));
         }
         const std::string charactersFile = (dataDir / "characters.json").string();

@@ -84,6 +84,7 @@ struct SceneRow {
     std::string name;
     std::string character;
     std::vector<std::string> parts;
+    bool inBuildList = true;  // false: a scene loaded only by name (a demo), with no build index
 };
 
 // Shared layout values, read by the parts that use them: `layout.Number("itemPanel/cellPitch")`.
