@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Game.h"
-#include "platform/app/App.h"
+#include "e2e/ExampleRun.h"
 #include "platform/core/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "support/TempFolder.h"
@@ -27,26 +26,14 @@ class CameraTrail : public platform::ComponentClass<CameraTrail, platform::Behav
 
 TEST(CameraObserverDemoTest, ExampleScriptPansInsideThePictureAndGlidesAfterAFlick) {
     platform::testing::TempFolder data("dressup-observer-");
-    platform::AppOptions options;
-    options.headless = true;
-    options.fixedDeltaTime = 1.0f / 60.0f;
-    options.seed = 1;
-    options.dataDir = data.path();
-    options.scene = "CameraObserverDemo";
-    options.script = std::filesystem::path(DRESSUP_SOURCE_DIR) / "docs/examples/camera-observer.txt";
-    platform::App app(options);
-    InstallGame(app.world());
-    auto log = std::make_shared<platform::CaptureLogSink>();
-    app.world().log().AddSink(log);
+    testing::ExampleRun run("camera-observer.txt", data.path(), {.scene = "CameraObserverDemo"});
     platform::Ref<CameraTrail> trail;
-    app.world().GetService<platform::SceneManager>().AddStartupHook(
-        platform::StartupMoment::AfterFirstScene, [&] {
-            trail = &app.world().mainCamera()->sceneObject().AddComponent<CameraTrail>();
-        });
+    run.world().GetService<platform::SceneManager>().AddStartupHook(
+        platform::StartupMoment::AfterFirstScene,
+        [&] { trail = &run.world().mainCamera()->sceneObject().AddComponent<CameraTrail>(); });
 
-    ASSERT_EQ(app.Run(), 0);
-    for (const auto& line : log->lines())
-        EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
+    ASSERT_EQ(run.Run(), 0);
+    EXPECT_THAT(run.errors(), ::testing::IsEmpty());
     ASSERT_TRUE(CameraObserve::instance);
     ASSERT_TRUE(trail);
     const CameraObserve& observer = *CameraObserve::instance;

@@ -5,8 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "Game.h"
-#include "platform/app/App.h"
+#include "e2e/ExampleRun.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/PreferenceStore.h"
 #include "support/TempFolder.h"
@@ -17,58 +16,48 @@
 namespace game {
 namespace {
 
-// Counts, every frame, the fingers on screen.
+// Adds up the seconds in which each kind of finger is in the scene.
 class FingerWatcher : public platform::ComponentClass<FingerWatcher, platform::Behaviour> {
   public:
-    int tapFrames = 0;
-    int dragFrames = 0;
+    float tapSeconds = 0;
+    float dragSeconds = 0;
     void Update() override {
-        tapFrames += !world().FindObjectsOfType<FingerTap>().empty();
-        dragFrames += !world().FindObjectsOfType<FingerDragAndDrop>().empty();
+        const float dt = world().time().deltaTime();
+        tapSeconds += world().FindObjectsOfType<FingerTap>().empty() ? 0 : dt;
+        dragSeconds += world().FindObjectsOfType<FingerDragAndDrop>().empty() ? 0 : dt;
     }
 };
 
 struct Visit {
     int exitCode = -1;
-    int tapFrames = 0;
-    int dragFrames = 0;
+    float tapSeconds = 0;
+    float dragSeconds = 0;
     bool done = false;
     std::vector<std::string> errors;
 };
 
 // The example script played through the executable's own loop, twice on one data folder: a first
-// visit and a second one.
+// visit and a second one, with a frame every tenth of a second (the script counts in seconds).
 class TutorialTest : public ::testing::Test {
   protected:
     Visit Play() {
-        platform::AppOptions options;
-        options.headless = true;
-        options.fixedDeltaTime = 1.0f / 60.0f;
-        options.seed = 1;
-        options.dataDir = data;
-        options.script = std::filesystem::path(DRESSUP_SOURCE_DIR) / "docs/examples/tutorial.txt";
-        platform::App app(options);
-        InstallGame(app.world());
-        auto log = std::make_shared<platform::CaptureLogSink>();
-        app.world().log().AddSink(log);
+        testing::ExampleRun run("tutorial.txt", data, {.scene = {}, .frameSeconds = 0.1f});
         platform::Ref<FingerWatcher> watcher;
-        app.world().GetService<platform::SceneManager>().AddStartupHook(platform::StartupMoment::AfterFirstScene,
-                                                                         [&] {
-                                                                             platform::SceneObject& o =
-                                                                                 app.world().CreateObject("Watcher");
-                                                                             o.SetSurvivesSceneChanges(true);
-                                                                             watcher = &o.AddComponent<FingerWatcher>();
-                                                                         });
+        run.world().GetService<platform::SceneManager>().AddStartupHook(
+            platform::StartupMoment::AfterFirstScene, [&] {
+                platform::SceneObject& o = run.world().CreateObject("Watcher");
+                o.SetSurvivesSceneChanges(true);
+                watcher = &o.AddComponent<FingerWatcher>();
+            });
         Visit v;
-        v.exitCode = app.Run();
+        v.exitCode = run.Run();
         if (watcher) {
-            v.tapFrames = watcher->tapFrames;
-            v.dragFrames = watcher->dragFrames;
+            v.tapSeconds = watcher->tapSeconds;
+            v.dragSeconds = watcher->dragSeconds;
         }
-        v.done = app.world().GetService<platform::PreferenceStore>().GetInt(TutorialController::kDoneKey) == 1;
-        for (const auto& line : log->lines()) {
-            if (line.level == platform::LogLevel::Error) v.errors.push_back(line.text);
-        }
+        v.done =
+            run.world().GetService<platform::PreferenceStore>().GetInt(TutorialController::kDoneKey) == 1;
+        v.errors = run.errors();
         return v;
     }
 
@@ -80,15 +69,16 @@ TEST_F(TutorialTest, TheHintsShowOnAFirstVisitAndNotOnTheNext) {
     const Visit first = Play();
     ASSERT_EQ(first.exitCode, 0);
     EXPECT_THAT(first.errors, ::testing::IsEmpty());
-    EXPECT_GT(first.tapFrames, 100);  // six taps, three seconds
-    EXPECT_GT(first.dragFrames, 30);
+    EXPECT_NEAR(first.tapSeconds, 3.0f, 0.15f);  // six taps half a second apart
+    EXPECT_GT(first.dragSeconds, 0.5f);          // until the child did the same
     EXPECT_TRUE(first.done);
     // The child followed the drag hint: the long hair is what Mia wears.
     std::ifstream outfitFile(data / "Characters" / "Character1.json");
     const nlohmann::json outfit = nlohmann::json::parse(outfitFile, nullptr, false);
     EXPECT_EQ(outfit.value("list_Clothes", nlohmann::json::array()),
               nlohmann::json::parse(R"([{"clothName": "Hair_Long_Honey"}])"));
-    for (const char* shot : {"tutorial_tap.png", "tutorial_drag.png", "tutorial_dragging.png", "tutorial_done.png"}) {
+    for (const char* shot :
+         {"tutorial_tap.png", "tutorial_drag.png", "tutorial_dragging.png", "tutorial_done.png"}) {
         SDL_Surface* picture = IMG_Load((data / shot).c_str());
         ASSERT_NE(picture, nullptr) << shot;
         EXPECT_EQ(picture->w, 1280);
@@ -98,8 +88,8 @@ TEST_F(TutorialTest, TheHintsShowOnAFirstVisitAndNotOnTheNext) {
     const Visit second = Play();
     ASSERT_EQ(second.exitCode, 0);
     EXPECT_THAT(second.errors, ::testing::IsEmpty());
-    EXPECT_EQ(second.tapFrames, 0);
-    EXPECT_EQ(second.dragFrames, 0);
+    EXPECT_EQ(second.tapSeconds, 0);
+    EXPECT_EQ(second.dragSeconds, 0);
 }
 
 }  // namespace

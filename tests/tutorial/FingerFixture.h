@@ -35,14 +35,8 @@ class FingerFixture {
     static bool Tapping(const FingerTutorialObj& finger) {
         return finger.GetComponent<platform::Animator>()->IsInState("Tap");
     }
-    int CountObjects(const std::string& name) {
-        int n = 0;
-        t->activeScene().VisitObjects(true, [&](platform::SceneObject& o) {
-            n += o.name() == name;
-            return true;
-        });
-        return n;
-    }
+    // The fingers in the scene, shown or not.
+    std::size_t FingerCount() { return t->FindObjectsOfType<FingerTutorialObj>(true).size(); }
 
     platform::testing::TestWorld t{platform::testing::TestWorldOptions{kFrame, true}};
 

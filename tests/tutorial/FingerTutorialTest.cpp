@@ -89,7 +89,7 @@ TEST_F(FingerTutorialTest, ADragHintSlidesAtItsSpeedAndLiftsOnArrivalEveryRun) {
     ASSERT_EQ(finishedAt.size(), 1u);
     EXPECT_EQ(finishedAt[0].finger, &finger);
     EXPECT_FALSE(finishedAt[0].pressed);
-    EXPECT_EQ(CountObjects("Finger(Clone)"), 0);
+    EXPECT_EQ(FingerCount(), 0u);
 }
 
 TEST_F(FingerTutorialTest, ADragOntoItsOwnStartEndsAfterOneFrame) {
@@ -100,7 +100,7 @@ TEST_F(FingerTutorialTest, ADragOntoItsOwnStartEndsAfterOneFrame) {
     t.Step();
     ASSERT_EQ(finishedAt.size(), 1u);
     EXPECT_FALSE(finishedAt[0].pressed);
-    EXPECT_EQ(CountObjects("Finger(Clone)"), 0);
+    EXPECT_EQ(FingerCount(), 0u);
 }
 
 TEST_F(FingerTutorialTest, StopAllEndsEveryHintMidwayWithoutAnnouncingAnEnd) {
@@ -117,7 +117,7 @@ TEST_F(FingerTutorialTest, StopAllEndsEveryHintMidwayWithoutAnnouncingAnEnd) {
     EXPECT_TRUE(FingerTutorial::list_fingerTutorialObjs.empty());
     EXPECT_EQ(drag.transform().position(), stoppedAt);
     t.Step(40);
-    EXPECT_EQ(CountObjects("Finger(Clone)"), 0);
+    EXPECT_EQ(FingerCount(), 0u);
     EXPECT_TRUE(finishedAt.empty());
 }
 
@@ -135,7 +135,7 @@ TEST_F(FingerTutorialTest, AFingerStoppedOrDestroyedFromInsideItsLastRunDoesNotG
     t.Step(30);
     // The drag ends first; its handler stops the tap, which then announces nothing.
     EXPECT_EQ(finishedAt.size(), 1u);
-    EXPECT_EQ(CountObjects("Finger(Clone)"), 0);
+    EXPECT_EQ(FingerCount(), 0u);
     EXPECT_TRUE(FingerTutorial::list_fingerTutorialObjs.empty());
 }
 
@@ -151,7 +151,7 @@ TEST_F(FingerTutorialTest, AFingerWhoseObjectIsGoneEndsAtItsNextStep) {
     t->Destroy(spot);
     t.Step(15);
     EXPECT_EQ(finishedAt.size(), 2u);
-    EXPECT_EQ(CountObjects("Finger(Clone)"), 0);
+    EXPECT_EQ(FingerCount(), 0u);
 }
 
 TEST_F(FingerTutorialTest, AFingerFollowsItsParentUprightAtItsScale) {

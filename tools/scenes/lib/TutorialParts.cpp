@@ -54,8 +54,8 @@ void FingerHints(Draft& d) {
     for (const auto& name : d.layout().At("fingerHints/chances")) {
         SceneObject* chance = FindInScene(d, name.get<std::string>());
         if (chance == nullptr)
-            throw DataError("layout.json fingerHints/chances: the scene " + d.row().name + " has no object \"" +
-                            name.get<std::string>() + "\"");
+            throw DataError("layout.json fingerHints/chances: the scene " + d.row().name +
+                            " has no object \"" + name.get<std::string>() + "\"");
         tutorial.list_Chances.emplace_back(chance->transform());
     }
 }
