@@ -32,6 +32,8 @@ class FingerTutorial : public platform::ComponentClass<FingerTutorial, platform:
     static void StopAll();
 
     void OnEnable() override;
+    // The service goes when the application ends; the template goes with it.
+    void OnDestroy() override { src_fingerTutorialObj.reset(); }
 
   private:
     template <class Gesture>
