@@ -29,8 +29,11 @@ struct Rgb {
 // A screenshot of the run, read back from the data folder.
 class Picture {
   public:
-    explicit Picture(const std::filesystem::path& file) : surface_(IMG_Load(file.c_str())) {
-        if (surface_ != nullptr) surface_ = SDL_ConvertSurfaceFormat(Release(), SDL_PIXELFORMAT_RGB24, 0);
+    explicit Picture(const std::filesystem::path& file) {
+        if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+            SDL_FreeSurface(loaded);
+        }
     }
     ~Picture() { SDL_FreeSurface(surface_); }
     Picture(const Picture&) = delete;
@@ -49,12 +52,7 @@ class Picture {
     }
 
   private:
-    SDL_Surface* Release() {
-        SDL_Surface* s = surface_;
-        surface_ = nullptr;
-        return s;
-    }
-    SDL_Surface* surface_;
+    SDL_Surface* surface_ = nullptr;
 };
 
 // A level of the first dressing scene played through the executable's own loop by the example

@@ -18,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/LayerElement.h"
+#include "ui/MainGOUI.h"
 #include "ui/PanelAlign.h"
 #include "ui/PanelAlignController.h"
 #include "wardrobe/Character.h"
@@ -80,8 +81,9 @@ void AddBadge(Draft& d, SceneObject& item, int price) {
         d.Object(game::Chargeable::kCoinBadgeName, &item.transform(), l.Pair("item/badge/position"));
     const Vector2 scale = l.Pair("item/badge/scale");
     badge.transform().SetLocalScale({scale.x, scale.y, 1});
-    d.AddSprite(badge, l.Text("sprites/coinBadge"), kItemLayer, l.Whole("item/badge/order"));
-    SceneObject& label = d.Object(game::Chargeable::kPriceTextName, &badge.transform());
+    d.AddSprite(badge, l.Text("item/badge/sprite"), kItemLayer, l.Whole("item/badge/order"));
+    SceneObject& label =
+        d.Object(game::Chargeable::kPriceTextName, &badge.transform(), l.Pair("item/badge/priceAt"));
     label.transform().SetLocalScale({1 / scale.x, 1 / scale.y, 1});
     auto& text = label.AddComponent<platform::TextMesh>();
     text.text = std::to_string(price);
@@ -140,8 +142,7 @@ game::PanelAlign& MakeItemPanel(Draft& d, Transform& holder, const SlotRow& kind
     const Vector2 size = l.Pair("itemPanel/size");
     SceneObject& frame = d.Object("Frame", &o.transform());
     d.AddWorldCanvas(frame, size, kItemLayer, l.Whole("itemPanel/frameOrder"), false);
-    d.Image(d.Filling("Back", frame.transform()), l.Text("sprites/panelFrame"),
-            l.Colour("itemPanel/frameColor"));
+    d.Image(d.Filling("Back", frame.transform()), l.Text("itemPanel/frameSprite"), platform::Color::white());
 
     auto& mask = d.Object("CellsMask", &o.transform()).AddComponent<platform::SpriteMask>();
     mask.size = size;
@@ -151,7 +152,7 @@ game::PanelAlign& MakeItemPanel(Draft& d, Transform& holder, const SlotRow& kind
     SceneObject& plate = d.Object("CellPlate", &cell.transform());
     const float plateScale = l.Number("itemPanel/plateScale");
     plate.transform().SetLocalScale({plateScale, plateScale, 1});
-    d.AddSprite(plate, l.Text("sprites/cellPlate"), kItemLayer, l.Whole("itemPanel/plateOrder"));
+    d.AddSprite(plate, l.Text("itemPanel/plateSprite"), kItemLayer, l.Whole("itemPanel/plateOrder"));
     return panel;
 }
 
@@ -214,8 +215,13 @@ void ItemPanels(Draft& d) {
     for (game::ParentPlace* slot : figure.GetComponentsInChildren<game::ParentPlace>(true)) {
         if (slot->transform().childCount() > 0) slot->PlaceIntoTable();
     }
-    for (game::PanelAlign* panel : panels)
+    // The items are sized for their cells in one step, as with the layout buttons of a panel.
+    for (game::PanelAlign* panel : panels) {
         LayOutCells(d, *panel);
+        auto& sizer = panel->sceneObject().AddComponent<game::MainGOUI>();
+        sizer.moveDeltaValue = d.layout().Number("itemPanel/itemShrink");
+        sizer.ScaleMinus();
+    }
 }
 
 }  // namespace scenes::part

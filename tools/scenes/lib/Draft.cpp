@@ -1,5 +1,6 @@
 #include "Draft.h"
 
+#include "platform/anim/Animator.h"
 #include "platform/core/Camera.h"
 #include "platform/core/FieldJson.h"
 #include "platform/core/Fields.h"
@@ -135,6 +136,34 @@ platform::UiButton& Draft::Button(platform::RectTransform& element, const std::s
                                   platform::Color color) {
     Image(element, sprite, color);
     return element.sceneObject().AddComponent<platform::UiButton>();
+}
+
+platform::RectTransform& Draft::Placed(const std::string& name, platform::Transform& parent,
+                                       const std::string& entry) {
+    return Element(name, parent, layout().Pair(entry + "/size"), layout().Pair(entry + "/at"));
+}
+
+platform::UiText& Draft::PlacedText(const std::string& name, platform::Transform& parent,
+                                    const std::string& entry, const std::string& text) {
+    return Text(Placed(name, parent, entry), text, layout().Whole(entry + "/fontSize"),
+                layout().Colour("textColor"));
+}
+
+platform::RectTransform& Draft::PlacedButton(const std::string& name, platform::Transform& parent,
+                                             const std::string& entry) {
+    const nlohmann::json& values = layout().At(entry);
+    platform::RectTransform& button = Placed(name, parent, entry);
+    Button(button, layout().Text(entry + "/sprite"),
+           values.contains("color") ? layout().Colour(entry + "/color") : platform::Color::white());
+    if (values.contains("label"))
+        PlacedText("Label", button.transform(), entry + "/label", layout().Text(entry + "/label/text"));
+    return button;
+}
+
+platform::Animator& Draft::Animate(SceneObject& object, const std::string& animation) {
+    auto& animator = object.AddComponent<platform::Animator>();
+    SetFields(animator, layout().At("animations/" + animation), "layout.json animations/" + animation);
+    return animator;
 }
 
 void Draft::SetFields(platform::Component& component, const nlohmann::json& values,

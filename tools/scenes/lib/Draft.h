@@ -12,6 +12,7 @@
 #include "platform/render/TextAlignment.h"
 
 namespace platform {
+class Animator;
 class Camera;
 class Component;
 class Canvas;
@@ -68,6 +69,17 @@ class Draft {
     // A round or pill button: its image, and the UI button the game's buttons hook into.
     platform::UiButton& Button(platform::RectTransform& element, const std::string& sprite,
                                platform::Color color);
+
+    // Elements laid out by a layout entry: "at" and "size" (canvas units), "fontSize" for texts;
+    // a button's "sprite" and "color" (white when not given), and its "label" entry if it has one.
+    platform::RectTransform& Placed(const std::string& name, platform::Transform& parent,
+                                    const std::string& entry);
+    platform::UiText& PlacedText(const std::string& name, platform::Transform& parent,
+                                 const std::string& entry, const std::string& text);
+    platform::RectTransform& PlacedButton(const std::string& name, platform::Transform& parent,
+                                          const std::string& entry);
+    // An animator with the fields of a `layout.json` animation.
+    platform::Animator& Animate(platform::SceneObject& object, const std::string& animation);
 
     // Sets a component's declared fields from a table, by name, in the form scene files use (an
     // animator's states and transitions, say); a field the class does not declare, or a value that

@@ -5,6 +5,10 @@
 
 #include "Draft.h"
 
+namespace platform {
+class RectTransform;
+}
+
 namespace scenes {
 
 // A part of a scene: lays out its objects in the draft. The scene table lists a scene's parts by
@@ -34,6 +38,10 @@ void RewardedVideo(Draft& d);   // the rewarded-video offer on the modal canvas
 void BonusTargets(Draft& d);    // the bonus targets and the area they wander in
 void FingerHints(Draft& d);     // the tutorial controller and the finger template it clones
 void PannedPicture(Draft& d);   // a picture larger than the view, panned by the camera observer
+
+// A modal window on the modal canvas: the veil "PanelObj" (hidden until shown, with its
+// entrance) and on it the window of the section's art, whose element it gives.
+platform::RectTransform& ModalWindow(Draft& d, platform::RectTransform& panel, const std::string& section);
 }  // namespace part
 
 }  // namespace scenes
