@@ -14,6 +14,16 @@ void MusicController::Preload() {
     service.SetSurvivesSceneChanges(true);
 }
 
+void MusicController::Awake() {
+    instance = this;
+    _random.Seed(world().random().seed());
+}
+
+void MusicController::SetLevel(float level) {
+    _level = std::clamp(level, 0.0f, 1.0f);
+    _current.Volume(kVolume * _level);
+}
+
 void MusicController::OnStart() {
     PlayNext(list_Music);
 }
@@ -32,7 +42,7 @@ bool MusicController::CurrentTrackOver() const {
 // a missing clip neither leaves a silent frame nor an error line in every frame.
 void MusicController::PlayNext(const std::vector<std::string>& candidates) {
     for (;;) {
-        const std::string track = Extensions::RandomOne(Extensions::Except(candidates, _missing));
+        const std::string track = Extensions::RandomOne(Extensions::Except(candidates, _missing), _random);
         if (track.empty()) return;
         StopCurrent();
         PlayedSound played = AudioController::Play(track);
@@ -40,7 +50,7 @@ void MusicController::PlayNext(const std::vector<std::string>& candidates) {
             _missing.push_back(track);
             continue;
         }
-        _current = played.Group(StreamGroup::MUSIC).Volume(kVolume).DontDestroy().Start();
+        _current = played.Group(StreamGroup::MUSIC).Volume(kVolume * _level).DontDestroy().Start();
         _currentEndsAt = world().time().time() + static_cast<float>(_current);
         last = track;
         return;

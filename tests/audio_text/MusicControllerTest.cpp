@@ -136,5 +136,27 @@ TEST_F(MusicControllerTest, AMissingTrackIsReportedOnceAndTheOthersTakeTurns) {
                 ::testing::AnyOf(::testing::IsEmpty(), ElementsAre("ЗВУК НЕ НАЙДЕН music_Summer_Shower")));
 }
 
+TEST_F(MusicControllerTest, TheLevelScalesThePlayingTrackAndTheNextOnesAndStaysInRange) {
+    Start();
+    music().SetLevel(0.4f);
+    EXPECT_FLOAT_EQ(music().current().handler()->aus->volume(), 0.2f);
+    ASSERT_FALSE(PlayFor(2.5f).empty());
+    EXPECT_FLOAT_EQ(music().current().handler()->aus->volume(), 0.2f);
+    music().SetLevel(3.0f);
+    EXPECT_FLOAT_EQ(music().level(), 1.0f);
+    EXPECT_FLOAT_EQ(music().current().handler()->aus->volume(), 0.5f);
+    music().SetLevel(-1.0f);
+    EXPECT_FLOAT_EQ(music().current().handler()->aus->volume(), 0.0f);
+}
+
+// The tracks come from the music's own generator: the shared sequence that a seeded run's boards
+// and hints are drawn from is the same with music as without.
+TEST_F(MusicControllerTest, PickingTracksLeavesTheSharedRandomSequenceAlone) {
+    Start();
+    ASSERT_GE(PlayFor(5.0f).size(), 2u);
+    platform::Random untouched(t->random().seed());
+    EXPECT_EQ(t->random().Range(0, 1 << 30), untouched.Range(0, 1 << 30));
+}
+
 }  // namespace
 }  // namespace game
