@@ -35,6 +35,23 @@
 #include "input/MouseClickableItem.h"
 #include "input/MouseDrag.h"
 #include "input/Swipe.h"
+#include "match3/BackButton.h"
+#include "match3/ColumnManager.h"
+#include "match3/ColumnStructure.h"
+#include "match3/DestroyOnStart.h"
+#include "match3/GameManager.h"
+#include "match3/GameOperations.h"
+#include "match3/GamePrefabs.h"
+#include "match3/LevelButton.h"
+#include "match3/LevelStructure.h"
+#include "match3/MainCameraScript.h"
+#include "match3/PlayingObject.h"
+#include "match3/PlayingObjectTouch.h"
+#include "match3/SoundFxManager.h"
+#include "match3/SpecialPlayingObject.h"
+#include "match3/SwapSpecialObjects.h"
+#include "match3/SwapTwoObject.h"
+#include "match3/SwapUniversalAndHorizontal.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"
@@ -131,6 +148,23 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<TutorialController>();
     registry.Register<ManagerAnalytics>();
     registry.Register<ManagerGoogle>();
+    registry.Register<LevelStructure>();
+    registry.Register<ColumnStructure>();
+    registry.Register<GameManager>();
+    registry.Register<GamePrefabs>();
+    registry.Register<ColumnManager>();
+    registry.Register<GameOperations>();
+    registry.Register<PlayingObject>();
+    registry.Register<PlayingObjectTouch>();
+    registry.Register<MainCameraScript>();
+    registry.Register<SwapTwoObject>();
+    registry.Register<SwapSpecialObjects>();
+    registry.Register<SwapUniversalAndHorizontal>();
+    registry.Register<SpecialPlayingObject>();
+    registry.Register<SoundFxManager>();
+    registry.Register<LevelButton>();
+    registry.Register<BackButton>();
+    registry.Register<DestroyOnStart>();
 }
 
 void InstallGame(platform::World& world) {

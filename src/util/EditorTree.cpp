@@ -33,7 +33,8 @@ void EditorTree::Visit(SceneObject& root, bool includeInactive,
 
 void EditorTree::VisitScene(const platform::Scene& scene, bool includeInactive,
                             const std::function<void(SceneObject&)>& visit) {
-    const std::vector<platform::Transform*> roots = scene.roots();
+    // Copied: a visitor may re-parent objects or make new roots.
+    std::vector<platform::Transform*> roots = scene.roots();
     for (platform::Transform* root : roots)
         Walk(root->sceneObject(), includeInactive, visit);
 }

@@ -4,7 +4,6 @@
 #include "e2e/ExampleRun.h"
 #include "platform/core/Camera.h"
 #include "platform/scene/SceneManager.h"
-#include "support/TempFolder.h"
 #include "ui/CameraObserve.h"
 
 namespace game {
@@ -25,8 +24,8 @@ class CameraTrail : public platform::ComponentClass<CameraTrail, platform::Behav
 };
 
 TEST(CameraObserverDemoTest, ExampleScriptPansInsideThePictureAndGlidesAfterAFlick) {
-    platform::testing::TempFolder data("dressup-observer-");
-    testing::ExampleRun run("camera-observer.txt", data.path(), {.scene = "CameraObserverDemo"});
+    e2e::ExampleRun run("docs/examples/camera-observer.txt",
+                        {.data = {}, .scene = "CameraObserverDemo", .frameSeconds = 1.0f / 60.0f});
     platform::Ref<CameraTrail> trail;
     run.world().GetService<platform::SceneManager>().AddStartupHook(
         platform::StartupMoment::AfterFirstScene,

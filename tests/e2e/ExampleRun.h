@@ -1,33 +1,85 @@
 #pragma once
 
+#include <SDL_image.h>
+
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Game.h"
 #include "platform/app/App.h"
+#include "platform/core/Log.h"
+#include "support/TempFolder.h"
 
-namespace game::testing {
+namespace game::e2e {
 
-// The game set up as the executable sets it up, headless with the seed 1 and a fixed frame time
-// (60 frames a second unless told), to play an example script of docs/examples in a data folder;
-// its error lines are kept.
+struct Rgb {
+    int r, g, b;
+};
+
+// A screenshot of a run, read back from its data folder.
+class Picture {
+  public:
+    explicit Picture(const std::filesystem::path& file) {
+        if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Picture() { SDL_FreeSurface(surface_); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    bool loaded() const { return surface_ != nullptr; }
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+    // The pixel at a fraction of the picture, from its top left.
+    Rgb At(float x, float y) const {
+        const int px = static_cast<int>(x * static_cast<float>(surface_->w));
+        const int py = static_cast<int>(y * static_cast<float>(surface_->h));
+        const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + py * surface_->pitch;
+        const std::uint8_t* p = row + px * 3;
+        return {p[0], p[1], p[2]};
+    }
+
+  private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+// What a screenshot should show at one place: a colour test and its description.
+struct Look {
+    const char* shot;
+    float x, y;  // where to look, as fractions from the top left
+    bool (*seen)(Rgb);
+    const char* what;
+};
+
+// An example script of docs/examples played headless through the executable's own loop, with the
+// seed 1: by default from the first scene of the build list, with a frame every tenth of a second
+// (scripts count in seconds of game time) and a fresh data folder that keeps its screenshots.
 class ExampleRun {
   public:
     struct Settings {
-        std::string scene;  // empty: the first of the build list
-        float frameSeconds = 1.0f / 60.0f;
+        std::filesystem::path data;  // empty: a fresh folder, removed with the run
+        std::string scene;           // empty: the first of the build list
+        float frameSeconds = 0.1f;
     };
 
-    ExampleRun(const std::string& example, const std::filesystem::path& data, const Settings& settings)
-        : app_(Options(example, data, settings)) {
+    explicit ExampleRun(const std::string& script) : ExampleRun(script, Settings{}) {}
+    ExampleRun(const std::string& script, const Settings& settings)
+        : data_(settings.data.empty() ? folder_.path() : settings.data),
+          app_(Options(data_, script, settings)) {
         InstallGame(app_.world());
         app_.world().log().AddSink(log_);
     }
 
     platform::App& app() { return app_; }
     platform::World& world() { return app_.world(); }
+    const std::filesystem::path& data() const { return data_; }
+    const std::vector<platform::LogLine>& logLines() const { return log_->lines(); }
     int Run() { return app_.Run(); }
 
     std::vector<std::string> errors() const {
@@ -38,8 +90,40 @@ class ExampleRun {
         return out;
     }
 
+    // The lines of a text file the run wrote.
+    static std::vector<std::string> Lines(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+    // Opens each screenshot and names every place that does not show what it should.
+    std::vector<std::string> Unseen(const std::vector<Look>& looks) const {
+        std::vector<std::string> faults;
+        for (const Look& look : looks) {
+            const Picture picture(data() / (std::string(look.shot) + ".png"));
+            if (!picture.loaded()) {
+                faults.push_back(std::string(look.shot) + " was not written");
+                continue;
+            }
+            if (picture.width() != 1280 || picture.height() != 720) {
+                faults.push_back(std::string(look.shot) + " is not 1280 x 720");
+                continue;
+            }
+            const Rgb c = picture.At(look.x, look.y);
+            if (!look.seen(c)) {
+                faults.push_back(std::string(look.shot) + " should show " + look.what + "; the pixel is " +
+                                 std::to_string(c.r) + ", " + std::to_string(c.g) + ", " +
+                                 std::to_string(c.b));
+            }
+        }
+        return faults;
+    }
+
   private:
-    static platform::AppOptions Options(const std::string& example, const std::filesystem::path& data,
+    static platform::AppOptions Options(const std::filesystem::path& data, const std::string& script,
                                         const Settings& settings) {
         platform::AppOptions options;
         options.headless = true;
@@ -47,12 +131,14 @@ class ExampleRun {
         options.seed = 1;
         options.dataDir = data;
         options.scene = settings.scene;
-        options.script = std::filesystem::path(DRESSUP_SOURCE_DIR) / "docs/examples" / example;
+        options.script = std::filesystem::path(DRESSUP_SOURCE_DIR) / script;
         return options;
     }
 
+    platform::testing::TempFolder folder_{"dressup-e2e-"};
+    std::filesystem::path data_;
     platform::App app_;
     std::shared_ptr<platform::CaptureLogSink> log_ = std::make_shared<platform::CaptureLogSink>();
 };
 
-}  // namespace game::testing
+}  // namespace game::e2e

@@ -41,7 +41,7 @@ struct Visit {
 class TutorialTest : public ::testing::Test {
   protected:
     Visit Play() {
-        testing::ExampleRun run("tutorial.txt", data, {.scene = {}, .frameSeconds = 0.1f});
+        e2e::ExampleRun run("docs/examples/tutorial.txt", {.data = data, .scene = {}, .frameSeconds = 0.1f});
         platform::Ref<FingerWatcher> watcher;
         run.world().GetService<platform::SceneManager>().AddStartupHook(
             platform::StartupMoment::AfterFirstScene, [&] {

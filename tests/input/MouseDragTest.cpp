@@ -94,6 +94,18 @@ TEST_F(MouseDragTest, ReleasedItemTravelsHomeAndLandsOnTheMarkerWithinSixTenths)
     EXPECT_EQ(journal.events.size(), 2u);
 }
 
+TEST_F(MouseDragTest, HomewardTravelClosesTheGapAtThePaceOfSixTenths) {
+    auto& hat = MakeItem("Hat", {1, 1, 0});
+    t.Step();
+    t.DragAt({1, 1}, {4, -2}, 5);  // the release frame is the first step home
+    const auto gap = [&] { return Vector2::Distance(At(hat), {1, 1}); };
+    const float afterFirst = gap();
+    // Step k moves k x 0.02 s / 0.6 s of the way that is left.
+    t.Step(2);
+    EXPECT_NEAR(gap() / afterFirst, (1 - 2 / 30.0f) * (1 - 3 / 30.0f), 1e-4f);
+    EXPECT_TRUE(hat.IsBack());
+}
+
 TEST_F(MouseDragTest, AcceptingListenerKeepsTheItemWhereItWasDropped) {
     auto& hat = MakeItem("Hat", {1, 1, 0});
     int stays = 0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Template.h"
@@ -42,6 +43,18 @@ TEST_F(ExtensionsTest, ShuffleReturnsTheSameItemsAndLeavesTheInputAlone) {
     const auto shuffled = Extensions::Shuffle(list);
     EXPECT_THAT(shuffled, UnorderedElementsAreArray(list));
     EXPECT_THAT(list, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+}
+
+TEST_F(ExtensionsTest, ShufflePutsEveryItemInEveryPlaceSometimes) {
+    // Neither the identity nor a shuffle that always moves every item (a classic off-by-one) does.
+    const std::vector<int> list{0, 1, 2, 3};
+    std::set<std::pair<int, int>> seen;  // (item, place)
+    for (int round = 0; round < 200; ++round) {
+        const auto shuffled = Extensions::Shuffle(list);
+        for (std::size_t place = 0; place < shuffled.size(); ++place)
+            seen.emplace(shuffled[place], static_cast<int>(place));
+    }
+    EXPECT_EQ(seen.size(), 16u);
 }
 
 TEST_F(ExtensionsTest, ClearNullsDropsGoneObjectsWithALineEach) {

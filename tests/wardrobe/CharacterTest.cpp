@@ -84,9 +84,9 @@ TEST_F(CharacterTest, DirectedRuleHidesTheGroupAndOnlyTheFirstMatchingRuleApplie
     EXPECT_THAT(Worn(), ElementsAre("Jeans"));
     PutOn(tee);  // the group: a shirt takes trousers off
     EXPECT_THAT(Worn(), ElementsAre("Tee"));
-    PutOn(jeans);
-    PutOn(dress);  // the first rule for dresses: trousers only; the shirt stays
-    EXPECT_THAT(Worn(), ElementsAre("Dress1"));
+    character->RecieveItem(jeans);  // bypassing the group, to wear both
+    PutOn(dress);                   // the first rule for dresses: trousers only; the shirt stays
+    EXPECT_THAT(Worn(), ElementsAre("Tee", "Dress1"));
 }
 
 TEST_F(CharacterTest, RemovingAKindTakesOffOnlyTheFirstItemOfIt) {

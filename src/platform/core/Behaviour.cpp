@@ -10,9 +10,15 @@
 
 namespace platform {
 
+Behaviour::Work& Behaviour::work() {
+    if (!work_) work_ = std::make_unique<Work>();
+    return *work_;
+}
+
 Behaviour::~Behaviour() {
+    if (!work_) return;
     // Routines stop with their owner's destruction; these are of an owner that never had one.
-    auto left = std::move(routines_);
+    auto left = std::move(work_->routines);
     for (const RoutineHandle& h : left) {
         if (RoutineState* s = h.Get()) {
             s->owner = nullptr;
@@ -48,35 +54,42 @@ void Behaviour::StopCoroutine(const RoutineHandle& handle) {
 
 void Behaviour::StopAllCoroutines() {
     // Stopping changes the list; take it out first so that it is not changed underfoot.
-    auto handles = std::move(routines_);
-    routines_.clear();
+    if (!work_) return;
+    auto handles = std::move(work_->routines);
+    work_->routines.clear();
     for (const RoutineHandle& h : handles) {
         if (RoutineState* state = h.Get()) world().routines().Stop(*state);
     }
 }
 
 std::size_t Behaviour::runningRoutineCount() const {
-    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(),
-                                                  [](const RoutineHandle& h) { return h.IsValid(); }));
+    if (!work_) return 0;
+    const auto& routines = work_->routines;
+    return static_cast<std::size_t>(
+        std::count_if(routines.begin(), routines.end(), [](const RoutineHandle& h) { return h.IsValid(); }));
 }
 
 TimedCallHandle Behaviour::ScheduleCall(std::unique_ptr<TimedCall> call, float delay, float period) {
     // Handles of calls that have run or were cancelled are dropped now and then.
-    if (calls_.size() >= 8 && (calls_.size() & (calls_.size() - 1)) == 0)
-        std::erase_if(calls_, [](const TimedCallHandle& h) { return !h.IsValid(); });
+    auto& calls = work().calls;
+    if (calls.size() >= 8 && (calls.size() & (calls.size() - 1)) == 0)
+        std::erase_if(calls, [](const TimedCallHandle& h) { return !h.IsValid(); });
     TimedCallHandle handle = world().timedCalls().Schedule(*this, std::move(call), delay, period);
-    calls_.push_back(handle);
+    calls.push_back(handle);
     return handle;
 }
 
 void Behaviour::CancelCallsWhere(const std::function<bool(const TimedCall&)>& match) {
-    for (const TimedCallHandle& h : calls_) {
+    if (!work_) return;
+    for (const TimedCallHandle& h : work_->calls) {
         if (const TimedCall* c = h.Get(); c != nullptr && match(*c)) world().timedCalls().Cancel(h);
     }
 }
 
 bool Behaviour::AnyCallWhere(const std::function<bool(const TimedCall&)>& match) const {
-    return std::any_of(calls_.begin(), calls_.end(), [&](const TimedCallHandle& h) {
+    if (!work_) return false;
+    const auto& calls = work_->calls;
+    return std::any_of(calls.begin(), calls.end(), [&](const TimedCallHandle& h) {
         const TimedCall* c = h.Get();
         return c != nullptr && match(*c);
     });
@@ -84,7 +97,7 @@ bool Behaviour::AnyCallWhere(const std::function<bool(const TimedCall&)>& match)
 
 void Behaviour::CancelInvoke() {
     CancelCallsWhere([](const TimedCall&) { return true; });
-    calls_.clear();
+    if (work_) work_->calls.clear();
 }
 
 void Behaviour::CancelInvoke(const TimedCallHandle& call) {

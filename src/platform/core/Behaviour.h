@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,6 +16,18 @@ namespace platform {
 class Behaviour;
 
 namespace detail {
+// Where a behaviour stands in one of the frame's tick lists. A behaviour switched off leaves a hole
+// there until the list is compacted, and switched on again it takes the hole back: its place, and
+// so its order among the others, stays. While the list is being walked, only a hole left in the
+// same walk is taken back, so that switching off and on during the ticks neither skips a tick nor
+// gives a second one, and a behaviour switched on during the walk first ticks in the next frame.
+struct TickSlot {
+    std::int32_t index = -1;
+    std::int32_t hole = -1;
+    std::uint32_t holeAge = 0;   // the compaction count when the hole was left
+    std::uint32_t holeWalk = 0;  // the walk of the list it was left in; 0: outside a walk
+};
+
 // Which per-frame hooks a behaviour class overrides; the frame loop skips the others.
 template <class T>
 requires std::is_base_of_v<Behaviour, T>
@@ -109,10 +122,15 @@ class Behaviour : public ComponentClass<Behaviour, Component> {
     bool enabled_ = true;
     bool started_ = false;
     bool startQueued_ = false;
-    int updateSlot_ = -1;
-    int lateUpdateSlot_ = -1;
-    std::vector<RoutineHandle> routines_;  // the ones it started; some may have ended since
-    std::vector<TimedCallHandle> calls_;   // the same for its timed calls
+    detail::TickSlot updateSlot_;
+    detail::TickSlot lateUpdateSlot_;
+    // The routines and timed calls it started (some may have ended since); made on the first one.
+    struct Work {
+        std::vector<RoutineHandle> routines;
+        std::vector<TimedCallHandle> calls;
+    };
+    Work& work();
+    std::unique_ptr<Work> work_;
 };
 
 }  // namespace platform

@@ -24,16 +24,23 @@ void Component::Keep(std::vector<Subscription>& set, Subscription token) {
     set.push_back(std::move(token));
 }
 
+Component::SubscriptionSets& Component::Subscriptions() {
+    if (!subscriptions_) subscriptions_ = std::make_unique<SubscriptionSets>();
+    return *subscriptions_;
+}
+
 void Component::EndEnabledSubscriptions() {
+    if (!subscriptions_) return;
     // A handler removed here may be running right now; the tokens go after the list is detached.
-    auto ending = std::move(enabledSubscriptions_);
-    enabledSubscriptions_.clear();
+    auto ending = std::move(subscriptions_->whileEnabled);
+    subscriptions_->whileEnabled.clear();
 }
 
 void Component::EndAllSubscriptions() {
+    if (!subscriptions_) return;
     EndEnabledSubscriptions();
-    auto ending = std::move(lifeSubscriptions_);
-    lifeSubscriptions_.clear();
+    auto ending = std::move(subscriptions_->forLife);
+    subscriptions_->forLife.clear();
 }
 
 Transform& Component::transform() const {

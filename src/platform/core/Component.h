@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -62,14 +63,14 @@ class Component : public Object {
     template <class Self, class U, class... Args>
     requires std::is_base_of_v<U, Self> && std::is_base_of_v<Component, Self>
     void Subscribe(Event<Args...>& event, Self* self, void (U::*handler)(Args...)) {
-        Keep(enabledSubscriptions_, event.Subscribe(self, handler));
+        Keep(Subscriptions().whileEnabled, event.Subscribe(self, handler));
     }
     // The same for a hook made once, when the component is created: it stays while the component is
     // disabled and goes when it is destroyed.
     template <class Self, class U, class... Args>
     requires std::is_base_of_v<U, Self> && std::is_base_of_v<Component, Self>
     void SubscribeForLife(Event<Args...>& event, Self* self, void (U::*handler)(Args...)) {
-        Keep(lifeSubscriptions_, event.Subscribe(self, handler));
+        Keep(Subscriptions().forLife, event.Subscribe(self, handler));
     }
 
   protected:
@@ -85,8 +86,13 @@ class Component : public Object {
     void EndEnabledSubscriptions();
     void EndAllSubscriptions();
 
-    std::vector<Subscription> enabledSubscriptions_;
-    std::vector<Subscription> lifeSubscriptions_;
+    // Made on the first subscription: most components never subscribe, and small ones tick faster.
+    struct SubscriptionSets {
+        std::vector<Subscription> whileEnabled;
+        std::vector<Subscription> forLife;
+    };
+    SubscriptionSets& Subscriptions();
+    std::unique_ptr<SubscriptionSets> subscriptions_;
 
     SceneObject* owner_ = nullptr;
     bool awake_ = false;       // Awake has run

@@ -146,24 +146,36 @@ void Lifecycle::SendDisable(Component& c) {
     c.EndEnabledSubscriptions();
 }
 
-void Lifecycle::Register(std::vector<Behaviour*>& list, int& slot, Behaviour& b) {
-    if (slot >= 0) return;
-    slot = static_cast<int>(list.size());
-    list.push_back(&b);
+void Lifecycle::Register(std::vector<Behaviour*>& list, detail::TickSlot& slot, Behaviour& b) {
+    if (slot.index >= 0) return;
+    const auto hole = static_cast<std::size_t>(slot.hole);
+    const bool holeKept = slot.hole >= 0 && slot.holeAge == compactions_ && list[hole] == nullptr;
+    if (holeKept && (walking_ != &list || slot.holeWalk == walk_)) {
+        list[hole] = &b;
+        slot.index = slot.hole;
+    } else {
+        // New behaviours go at the end; a walk that is under way meets them from the next frame.
+        slot.index = static_cast<int>(list.size());
+        list.push_back(&b);
+    }
+    slot.hole = -1;
 }
 
-void Lifecycle::Unregister(std::vector<Behaviour*>& list, int& slot) {
-    if (slot < 0) return;
-    list[static_cast<std::size_t>(slot)] = nullptr;
-    slot = -1;
+void Lifecycle::Unregister(std::vector<Behaviour*>& list, detail::TickSlot& slot) {
+    if (slot.index < 0) return;
+    list[static_cast<std::size_t>(slot.index)] = nullptr;
+    slot.hole = slot.index;
+    slot.holeAge = compactions_;
+    slot.holeWalk = walking_ == &list ? walk_ : 0;
+    slot.index = -1;
     holes_ = true;
 }
 
-void Lifecycle::Compact(std::vector<Behaviour*>& list, int Behaviour::*slot) {
+void Lifecycle::Compact(std::vector<Behaviour*>& list, detail::TickSlot Behaviour::*slot) {
     std::size_t kept = 0;
     for (Behaviour* b : list) {
         if (b == nullptr) continue;
-        b->*slot = static_cast<int>(kept);
+        (b->*slot).index = static_cast<int>(kept);
         list[kept++] = b;
     }
     list.resize(kept);
@@ -183,24 +195,31 @@ void Lifecycle::RunStarts() {
 }
 
 void Lifecycle::RunUpdates() {
-    // Behaviours enabled during the walk are appended and tick from the next frame; disabled ones
-    // leave a hole that the walk skips.
+    // The walk covers the list as it was when it began: behaviours enabled during it are appended
+    // and tick from the next frame; disabled ones leave a hole that the walk skips.
     const std::size_t n = updates_.size();
+    walking_ = &updates_;
+    ++walk_;
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = updates_[i];
         if (b != nullptr && b->started_) b->Update();
     }
+    walking_ = nullptr;
 }
 
 void Lifecycle::RunLateUpdates() {
     const std::size_t n = lateUpdates_.size();
+    walking_ = &lateUpdates_;
+    ++walk_;
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = lateUpdates_[i];
         if (b != nullptr && b->started_) b->LateUpdate();
     }
+    walking_ = nullptr;
     if (holes_) {
         Compact(updates_, &Behaviour::updateSlot_);
         Compact(lateUpdates_, &Behaviour::lateUpdateSlot_);
+        ++compactions_;  // every hole left so far is gone
         holes_ = false;
     }
 }

@@ -1,5 +1,6 @@
 #include "RoutineScheduler.h"
 
+#include "TakeOut.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -28,7 +29,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour& owner) {
     RoutineState& s = *state;
     states_.push_back(std::move(state));
     const RoutineHandle handle(&s);
-    owner.routines_.push_back(handle);
+    owner.work().routines.push_back(handle);
     Resume(s);
     return handle;
 }
@@ -57,16 +58,11 @@ void RoutineScheduler::Stop(RoutineState& state) {
 void RoutineScheduler::Finish(RoutineState& state) {
     if (Behaviour* b = state.owner) {
         state.owner = nullptr;
-        std::erase_if(b->routines_,
+        std::erase_if(b->work().routines,
                       [&](const RoutineHandle& h) { return h.Get() == &state || !h.IsValid(); });
     }
-    const std::size_t place = state.place;
-    std::unique_ptr<RoutineState> gone = std::move(states_[place]);
-    if (place + 1 != states_.size()) {
-        states_[place] = std::move(states_.back());
-        states_[place]->place = place;
-    }
-    states_.pop_back();
+    // Its frames go with it, at the end of this function.
+    const std::unique_ptr<RoutineState> gone = detail::TakeOut(states_, state.place, &RoutineState::place);
 }
 
 void RoutineScheduler::Wait(RoutineState& state, std::coroutine_handle<> current, RoutineWait wait,

@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include "Lifecycle.h"
+#include "TakeOut.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -34,14 +35,7 @@ void Scene::Adopt(std::unique_ptr<SceneObject> object) {
 }
 
 std::unique_ptr<SceneObject> Scene::Release(SceneObject& object) {
-    const std::size_t slot = object.sceneSlot_;
-    std::unique_ptr<SceneObject> out = std::move(objects_[slot]);
-    if (slot + 1 != objects_.size()) {
-        objects_[slot] = std::move(objects_.back());
-        objects_[slot]->sceneSlot_ = slot;
-    }
-    objects_.pop_back();
-    return out;
+    return detail::TakeOut(objects_, object.sceneSlot_, &SceneObject::sceneSlot_);
 }
 
 void Scene::VisitObjects(bool includeInactive, const std::function<bool(SceneObject&)>& visit) const {

@@ -14,6 +14,33 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+    const Vector3 z = forward.normalized();
+    if (z.sqrMagnitude() == 0.0f) return identity();
+    Vector3 x = Vector3::Cross(up, z).normalized();
+    // Looking straight along `up`: any sideways axis will do.
+    if (x.sqrMagnitude() == 0.0f) x = Vector3::Cross({0.0f, 0.0f, -1.0f}, z).normalized();
+    if (x.sqrMagnitude() == 0.0f) x = {1.0f, 0.0f, 0.0f};
+    const Vector3 y = Vector3::Cross(z, x);
+    // The rotation matrix has the axes as its columns; its quaternion, by the largest diagonal term.
+    const float trace = x.x + y.y + z.z;
+    Quaternion q;
+    if (trace > 0.0f) {
+        const float s = std::sqrt(trace + 1.0f) * 2.0f;
+        q = {(y.z - z.y) / s, (z.x - x.z) / s, (x.y - y.x) / s, 0.25f * s};
+    } else if (x.x > y.y && x.x > z.z) {
+        const float s = std::sqrt(1.0f + x.x - y.y - z.z) * 2.0f;
+        q = {0.25f * s, (y.x + x.y) / s, (z.x + x.z) / s, (y.z - z.y) / s};
+    } else if (y.y > z.z) {
+        const float s = std::sqrt(1.0f + y.y - x.x - z.z) * 2.0f;
+        q = {(y.x + x.y) / s, 0.25f * s, (z.y + y.z) / s, (z.x - x.z) / s};
+    } else {
+        const float s = std::sqrt(1.0f + z.z - x.x - y.y) * 2.0f;
+        q = {(z.x + x.z) / s, (z.y + y.z) / s, 0.25f * s, (x.y - y.x) / s};
+    }
+    return q.normalized();
+}
+
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
     const Quaternion qx = AngleAxis(xDeg, {1, 0, 0});
     const Quaternion qy = AngleAxis(yDeg, {0, 1, 0});

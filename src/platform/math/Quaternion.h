@@ -19,6 +19,9 @@ struct Quaternion {
     static Quaternion Euler(float xDeg, float yDeg, float zDeg);
     static Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
     static Quaternion AngleAxis(float degrees, Vector3 axis);
+    // The rotation that turns +z to look along `forward`, with +y as near `up` as it can be; the
+    // identity for a zero direction.
+    static Quaternion LookRotation(Vector3 forward, Vector3 up = {0.0f, 1.0f, 0.0f});
     static Quaternion Inverse(Quaternion q);
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
     static float Angle(Quaternion a, Quaternion b);

@@ -97,6 +97,48 @@ TEST_F(DestroyTest, ImmediateDestroyReadsAsNoneAtOnce) {
     EXPECT_EQ(t->FindObject("Gone", true), nullptr);
 }
 
+// Notes when its memory goes, which is later than its OnDestroy.
+class MemoryWitness : public ComponentClass<MemoryWitness, Behaviour> {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    ~MemoryWitness() override {
+        if (journal != nullptr) journal->push_back("freed");
+    }
+    void OnDestroy() override { journal->push_back("OnDestroy"); }
+};
+
+// Destroys its neighbour at once from its frame tick, then reads the neighbour's name through the
+// pointer it took before: still there until the end of the frame.
+class PointerKeeper : public ComponentClass<PointerKeeper, Behaviour> {
+  public:
+    SceneObject* neighbour = nullptr;
+    std::vector<std::string>* journal = nullptr;
+    void Update() override {
+        if (neighbour == nullptr) return;
+        world().DestroyImmediate(*neighbour);
+        journal->push_back("still named " + neighbour->name());
+        neighbour = nullptr;
+    }
+};
+
+TEST_F(DestroyTest, DestroyedObjectsKeepTheirMemoryUntilTheEndOfTheFrame) {
+    std::vector<std::string> journal;
+    SceneObject& doomed = t.Create("Doomed");
+    doomed.AddComponent<MemoryWitness>().journal = &journal;
+    auto& keeper = t.Make<PointerKeeper>("Keeper");
+    keeper.journal = &journal;
+    auto& probe = t.Make<Recorder>("Probe");  // ticks after the keeper, in the same frame
+    probe.journal = &journal;
+    probe.label = "Probe";
+    t.Step();  // starts
+    journal.clear();
+    keeper.neighbour = &doomed;
+    t.Step();
+    EXPECT_THAT(journal,
+                ElementsAre("OnDestroy", "still named Doomed", "Probe.Update", "Probe.LateUpdate", "freed"));
+    probe.journal = nullptr;  // the journal goes before the world
+}
+
 TEST_F(DestroyTest, TransformCannotBeDestroyedAlone) {
     SceneObject& o = t.Create("Kept");
     t->DestroyImmediate(o.transform());

@@ -113,5 +113,34 @@ TEST_F(LifecycleTest, DestroySendsDisableThenDestroyAtTheEndOfTheFrame) {
     EXPECT_EQ(t->FindObject("Doomed"), nullptr);
 }
 
+// Switches another behaviour off and on again from its own frame tick, or only on.
+class Toggler : public ComponentClass<Toggler, Behaviour> {
+  public:
+    Behaviour* other = nullptr;
+    bool onlyOn = false;
+    void Update() override {
+        if (!onlyOn) other->SetEnabled(false);
+        other->SetEnabled(true);
+    }
+};
+
+TEST_F(LifecycleTest, SwitchingABehaviourOnDuringTheTicksNeverGivesItASecondTickThatFrame) {
+    // Switched off and on by a later behaviour every frame: it keeps its one tick a frame.
+    auto& flicker = Add(t.Create("Flicker"), "f");
+    t.Make<Toggler>("Toggler").other = &flicker;
+    // Switched on again by an earlier behaviour after a frame off: it ticks from the next frame.
+    auto& sleeper = t.Make<Toggler>("Waker");
+    sleeper.onlyOn = true;
+    auto& late = Add(t.Create("Late"), "l");
+    sleeper.other = &late;
+    t.Step();
+    late.SetEnabled(false);
+    journal.clear();
+    t.Step(2);
+    EXPECT_THAT(journal, ElementsAre("f.Update", "f.OnDisable", "f.OnEnable", "l.OnEnable", "f.LateUpdate",
+                                     "l.LateUpdate", "f.Update", "f.OnDisable", "f.OnEnable", "l.Update",
+                                     "f.LateUpdate", "l.LateUpdate"));
+}
+
 }  // namespace
 }  // namespace platform::testing

@@ -9,6 +9,7 @@
 
 #include "ArtData.h"
 #include "WardrobeTable.h"
+#include "support/TempFolder.h"
 
 namespace art::testing {
 
@@ -29,28 +30,8 @@ inline std::string ReadFile(const std::filesystem::path& file) {
     return text.str();
 }
 
-// A fresh folder below the system's temporary folder, removed afterwards.
-class TempFolder {
-  public:
-    TempFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("art_") + info->test_suite_name() + "_" + info->name();
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        path_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+// A fresh folder of its own for each test, so that two runs at once never share one.
+using TempFolder = platform::testing::TempFolder;
 
 // The committed table, loaded once for all tests.
 inline const sheet::WardrobeTable& CommittedTable() {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
@@ -68,6 +70,35 @@ TEST(SceneGenerator, RefusesTablesItCannotBuildAndNamesTheFault) {
         c.spoil(tables);
         EXPECT_THAT(GenerateScenes(tables, kAssets).errors, ::testing::Contains(c.error));
     }
+}
+
+TEST(SceneGenerator, ACharacterRowChangesOnlyTheLayoutValuesItNames) {
+    SceneTables tables = CommittedTables();
+    tables.characters.at("Character1").layout = nlohmann::json::parse(R"({"itemPanel": {"edge": "right"}})");
+    const GeneratedScenes made = GenerateScenes(tables, kAssets);
+    ASSERT_THAT(made.errors, ::testing::IsEmpty());
+    const auto scene = nlohmann::json::parse(made.files.at("Scenes/Game_Character1.json"));
+    std::map<std::string, std::string> edges;
+    for (const auto& root : scene.at("objects")) {
+        if (root.at("name") != "Panels") continue;
+        for (const auto& panel : root.at("children")) {
+            for (const auto& c : panel.at("components")) {
+                if (c.at("type") == "PanelAlign")
+                    edges[panel.at("name")] = c.at("fields").at("currentPanelType");
+            }
+        }
+    }
+    EXPECT_EQ(edges.at("Panel_Hair"), "right");
+    EXPECT_EQ(edges.at("MenuItems"), "right");
+    EXPECT_EQ(edges.at("MainPanel"), "top");
+}
+
+TEST(SceneGenerator, TheBuildListOpensWithTheTablesScenesAndKeepsOtherMakersScenesAfterThem) {
+    SceneTables tables;
+    tables.scenes = {{"Map", "", {}}, {"Game_Character1", "Character1", {}}};
+    tables.notInBuild = {"Demo"};
+    EXPECT_THAT(MergedBuildList(tables, {"Demo", "Match3_Levels", "Game_Character1", "Match3_Level1"}),
+                ::testing::ElementsAre("Map", "Game_Character1", "Match3_Levels", "Match3_Level1"));
 }
 
 TEST(SceneGenerator, WritingReplacesTheFilesAndClearsStaleTemplates) {

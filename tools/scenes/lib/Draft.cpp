@@ -61,7 +61,9 @@ Draft::Draft(platform::World& world, const SceneTables& tables, const SceneRow& 
       tables_(tables),
       row_(row),
       files_(files),
-      scene_(world.NewScene(row.name, buildIndex)) {}
+      scene_(world.NewScene(row.name, buildIndex)),
+      layout_(row.character.empty() ? tables.layout
+                                    : tables.layout.Patched(tables.Character(row.character).layout)) {}
 
 SceneObject& Draft::Object(const std::string& name, platform::Transform* parent, Vector2 localPosition) {
     SceneObject& o = scene_->CreateObject(name, parent);

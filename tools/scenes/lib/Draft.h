@@ -38,7 +38,8 @@ class Draft {
 
     platform::World& world() const { return world_; }
     const SceneTables& tables() const { return tables_; }
-    const Layout& layout() const { return tables_.layout; }
+    // The shared layout, with the values the scene's character changes.
+    const Layout& layout() const { return layout_; }
     const SceneRow& row() const { return row_; }
     platform::Scene& scene() const { return *scene_; }
     SceneFiles& files() const { return files_; }
@@ -100,6 +101,7 @@ class Draft {
     const SceneRow& row_;
     SceneFiles& files_;
     std::unique_ptr<platform::Scene> scene_;
+    Layout layout_;
     std::map<std::string, platform::SceneObject*> kept_;
 };
 

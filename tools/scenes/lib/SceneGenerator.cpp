@@ -1,5 +1,6 @@
 #include "SceneGenerator.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -7,6 +8,7 @@
 #include "Parts.h"
 #include "platform/app/Modules.h"
 #include "platform/core/Log.h"
+#include "platform/scene/BuildList.h"
 #include "platform/scene/SceneWriter.h"
 
 namespace scenes {
@@ -31,14 +33,6 @@ class ScratchFolder {
   private:
     std::filesystem::path path_;
 };
-
-std::string BuildList(const SceneTables& tables) {
-    nlohmann::json names = nlohmann::json::array();
-    for (const SceneRow& row : tables.scenes) {
-        if (row.inBuildList) names.push_back(row.name);
-    }
-    return nlohmann::json{{"scenes", names}}.dump(2) + "\n";
-}
 
 void BuildScene(platform::World& world, const SceneTables& tables, const SceneRow& row, int buildIndex,
                 SceneFiles& files) {
@@ -68,10 +62,14 @@ GeneratedScenes GenerateScenes(const SceneTables& tables, const std::filesystem:
     platform::InstallModules(world, modules);
     game::RegisterGameComponents(world.componentTypes());
     try {
-        int buildIndex = 0;
-        for (const SceneRow& row : tables.scenes)
-            BuildScene(world, tables, row, row.inBuildList ? buildIndex++ : -1, out.files);
-        out.files["Scenes/BuildList.json"] = BuildList(tables);
+        const auto current = platform::BuildList::Read(assetsDir / "Scenes/BuildList.json", world.log());
+        const std::vector<std::string> buildList = MergedBuildList(tables, current.names());
+        for (const SceneRow& row : tables.scenes) {
+            const auto at = std::find(buildList.begin(), buildList.end(), row.name);
+            BuildScene(world, tables, row,
+                       at == buildList.end() ? -1 : static_cast<int>(at - buildList.begin()), out.files);
+        }
+        out.files["Scenes/BuildList.json"] = nlohmann::json{{"scenes", buildList}}.dump(2) + "\n";
     } catch (const DataError& e) {
         out.errors.push_back(e.what());
     }
@@ -79,6 +77,20 @@ GeneratedScenes GenerateScenes(const SceneTables& tables, const std::filesystem:
         if (line.level == platform::LogLevel::Error) out.errors.push_back(line.text);
     }
     return out;
+}
+
+std::vector<std::string> MergedBuildList(const SceneTables& tables, const std::vector<std::string>& current) {
+    std::vector<std::string> names;
+    const auto contains = [](const std::vector<std::string>& list, const std::string& name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    for (const SceneRow& row : tables.scenes) {
+        if (!contains(tables.notInBuild, row.name)) names.push_back(row.name);
+    }
+    for (const std::string& name : current) {
+        if (!contains(tables.notInBuild, name) && !contains(names, name)) names.push_back(name);
+    }
+    return names;
 }
 
 std::vector<std::string> OwnedTemplateFolders(const SceneTables& tables) {

@@ -18,6 +18,10 @@ struct GeneratedScenes {
 // engine's scene writer. The assets folder is read for sprites; nothing is written.
 GeneratedScenes GenerateScenes(const SceneTables& tables, const std::filesystem::path& assetsDir);
 
+// The build list: the builder's scenes first, in table order; then the scenes other makers (the
+// match-3 builder) put in the current list, in their order, unless the table keeps them out.
+std::vector<std::string> MergedBuildList(const SceneTables& tables, const std::vector<std::string>& current);
+
 // The template folders whose files the builder makes: their other files are stale.
 std::vector<std::string> OwnedTemplateFolders(const SceneTables& tables);
 

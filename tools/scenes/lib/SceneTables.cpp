@@ -124,6 +124,9 @@ CharacterRow ReadCharacter(const json& c, const std::string& file) {
     r.exclusiveKinds = Kinds(Member(c, "exclusiveKinds", where), where);
     r.kindPrices = Get<std::map<std::string, int>>(c, "kindPrices", where);
     r.itemPrices = Get<std::map<std::string, int>>(c, "itemPrices", where);
+    r.layout = c.value("layout", json());
+    if (!r.layout.is_null() && !r.layout.is_object())
+        throw DataError(where + ": \"layout\" must be a record of layout.json values");
     return r;
 }
 
@@ -200,12 +203,12 @@ LoadedTables LoadSceneTables(const std::filesystem::path& dataDir, const std::fi
         t.layout = Layout(ReadJson(dataDir / "layout.json"));
         const std::string scenesFile = (dataDir / "scenes.json").string();
         const json scenesTable = ReadJson(scenesFile);
+        t.notInBuild = Get<std::vector<std::string>>(scenesTable, "notInBuild", scenesFile);
         for (const json& s : Member(scenesTable, "scenes", scenesFile)) {
             SceneRow row;
             row.name = Get<std::string>(s, "name", scenesFile);
             row.character = s.value("character", std::string());
             row.parts = Get<std::vector<std::string>>(s, "parts", scenesFile + " " + row.name);
-            row.inBuildList = s.value("inBuildList", true);
             t.scenes.push_back(std::move(row));
         }
         const std::string charactersFile = (dataDir / "characters.json").string();

@@ -77,6 +77,7 @@ struct CharacterRow {
     std::vector<game::DecType> exclusiveKinds;
     std::map<std::string, int> kindPrices;  // price tags of the item-kind buttons
     std::map<std::string, int> itemPrices;  // items whose price differs from the wardrobe's
+    nlohmann::json layout;                  // values of layout.json that differ for this character
 };
 
 // A scene the builder makes: its parts, built in order, and the character it is about.
@@ -84,7 +85,6 @@ struct SceneRow {
     std::string name;
     std::string character;
     std::vector<std::string> parts;
-    bool inBuildList = true;  // false: a scene loaded only by name (a demo), with no build index
 };
 
 // Shared layout values, read by the parts that use them: `layout.Number("itemPanel/cellPitch")`.
@@ -92,6 +92,14 @@ class Layout {
   public:
     Layout() = default;
     explicit Layout(nlohmann::json values) : values_(std::move(values)) {}
+
+    // These values with some replaced, as a JSON merge patch gives them (objects merge, the rest
+    // replaces).
+    Layout Patched(const nlohmann::json& patch) const {
+        nlohmann::json values = values_;
+        if (!patch.is_null()) values.merge_patch(patch);
+        return Layout(std::move(values));
+    }
 
     float Number(const std::string& path) const;
     int Whole(const std::string& path) const;
@@ -108,7 +116,8 @@ class Layout {
 // Everything the scene builder builds from: its own tables in tools/scenes/data and the art's
 // tables in the resource folder.
 struct SceneTables {
-    std::vector<SceneRow> scenes;  // in build order
+    std::vector<SceneRow> scenes;         // in build order
+    std::vector<std::string> notInBuild;  // scenes to keep out of the build list, its own or other makers'
     std::map<std::string, CharacterRow> characters;
     std::map<std::string, WardrobeRow> wardrobe;
     std::vector<BackgroundRow> backgrounds;

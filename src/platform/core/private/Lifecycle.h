@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
@@ -59,14 +61,18 @@ class Lifecycle {
     void SendDisable(Component& c);
     void DestroyObjectNow(SceneObject& object);
     void DestroyComponentNow(Component& component);
-    void Register(std::vector<Behaviour*>& list, int& slot, Behaviour& b);
-    void Unregister(std::vector<Behaviour*>& list, int& slot);
-    void Compact(std::vector<Behaviour*>& list, int Behaviour::*slot);
+    void Register(std::vector<Behaviour*>& list, detail::TickSlot& slot, Behaviour& b);
+    void Unregister(std::vector<Behaviour*>& list, detail::TickSlot& slot);
+    static void Compact(std::vector<Behaviour*>& list, detail::TickSlot Behaviour::*slot);
 
     World& world_;
     std::vector<Behaviour*> updates_;
     std::vector<Behaviour*> lateUpdates_;
     bool holes_ = false;
+    // The list being walked now, if any, and a count of walks.
+    const std::vector<Behaviour*>* walking_ = nullptr;
+    std::uint32_t walk_ = 0;
+    std::uint32_t compactions_ = 0;
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<Delayed> delayed_;
