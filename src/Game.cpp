@@ -5,6 +5,16 @@
 #include "audio_text/DebugSound.h"
 #include "audio_text/MusicController.h"
 #include "audio_text/TextTranslator.h"
+#include "creative/BackgroundController.h"
+#include "creative/BackgroundItem.h"
+#include "creative/ButtonBackground.h"
+#include "creative/ButtonColor.h"
+#include "creative/ButtonDraw.h"
+#include "creative/ButtonDrawCancel.h"
+#include "creative/ButtonDrawOK.h"
+#include "creative/ButtonShowBackgrounds.h"
+#include "creative/DrawController.h"
+#include "creative/DrawableItem.h"
 #include "economy/Bot2dMovement.h"
 #include "economy/ButtonAddMoney.h"
 #include "economy/ButtonCancelWatchRewardedVideo.h"
@@ -62,6 +72,7 @@
 #include "tutorial/FingerTutorial.h"
 #include "tutorial/TutorialController.h"
 #include "ui/ButtonBase.h"
+#include "ui/CameraController.h"
 #include "ui/CameraObserve.h"
 #include "ui/DragGame_Child.h"
 #include "ui/LayerController.h"
@@ -77,6 +88,8 @@
 #include "ui/PanelUISave.h"
 #include "ui/PanelUISizeParams.h"
 #include "ui/ScrollerPanelController.h"
+#include "util/ColorLimit.h"
+#include "util/TransformItem.h"
 #include "wardrobe/Character.h"
 #include "wardrobe/DecorItem.h"
 #include "wardrobe/DecorItemLayer.h"
@@ -124,6 +137,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<OtherDGCRemover>();
     registry.Register<LayerElement>();
     registry.Register<LayerController>();
+    registry.Register<CameraController>();
     registry.Register<MouseDrag_LayerWorker>();
     registry.Register<LayerSetter>();
     registry.Register<CameraObserve>();
@@ -146,6 +160,18 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<FingerTap>();
     registry.Register<FingerDragAndDrop>();
     registry.Register<TutorialController>();
+    registry.Register<TransformItem>();
+    registry.Register<ColorLimit>();
+    registry.Register<DrawableItem>();
+    registry.Register<DrawController>();
+    registry.Register<ButtonShowBackgrounds>();
+    registry.Register<ButtonColor>();
+    registry.Register<ButtonDraw>();
+    registry.Register<ButtonDrawOK>();
+    registry.Register<ButtonDrawCancel>();
+    registry.Register<BackgroundController>();
+    registry.Register<BackgroundItem>();
+    registry.Register<ButtonBackground>();
     registry.Register<ManagerAnalytics>();
     registry.Register<ManagerGoogle>();
     registry.Register<LevelStructure>();

@@ -73,8 +73,10 @@ class DataFileReader final : public platform::FieldReader {
     }
 
   private:
+    // The problem after the place it was found, when there is one.
     std::string Placed(std::string_view problem) const {
-        return "\"" + Where() + "\": " + std::string(problem);
+        const std::string where = Where();
+        return where.empty() ? std::string(problem) : "\"" + where + "\": " + std::string(problem);
     }
 
     std::string problem_;

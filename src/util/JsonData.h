@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,6 +9,13 @@
 #include "platform/core/Fields.h"
 
 namespace game {
+
+// A record that can tell what is wrong with the values read into it: a text that is not empty
+// refuses the file as damaged, as a malformed one would be.
+template <class T>
+concept CheckedRecord = requires(const T& record) {
+    { record.DataProblem() } -> std::convertible_to<std::string>;
+};
 
 // Saves records to JSON files and loads them back; the only file storage of the game (saved
 // outfits, colourings). A record is a plain struct that declares its fields with DeclareFields;
@@ -90,6 +98,9 @@ class JsonData {
         const LoadResult result =
             ReadRecord(file, reportMissing, [&](const platform::Json& j, platform::FieldReader& r) {
                 platform::FieldTraits<T>::Read(j, record, r);
+                if constexpr (CheckedRecord<T>) {
+                    if (const std::string problem = record.DataProblem(); !problem.empty()) r.Error(problem);
+                }
             });
         return result == LoadResult::Loaded ? record : CreateEmptyInstance<T>();
     }

@@ -22,6 +22,9 @@ const std::map<std::string, Part>& Parts() {
         {"bonusTargets", part::BonusTargets},
         {"fingerHints", part::FingerHints},
         {"pannedPicture", part::PannedPicture},
+        {"cameraDrift", part::CameraDrift},
+        {"backgrounds", part::Backgrounds},
+        {"palette", part::Palette},
     };
     return parts;
 }
