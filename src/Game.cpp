@@ -36,9 +36,15 @@
 #include "flow/ButtonTrash.h"
 #include "flow/DebugPrepareForScreenshots.h"
 #include "flow/GameController.h"
+#include "flow/MapButtonPlay.h"
+#include "flow/MapButtonScene.h"
+#include "flow/MapController.h"
+#include "flow/MapTextLevel.h"
+#include "flow/MapUIButtonBackgrounds.h"
 #include "flow/PanelLevelCompleted.h"
 #include "flow/ProgressController.h"
 #include "flow/Progressbar.h"
+#include "flow/SceneLoader.h"
 #include "flow/TextLevel.h"
 #include "input/MouseAllowedZoneItem.h"
 #include "input/MouseClickController.h"
@@ -91,6 +97,7 @@
 #include "util/ColorLimit.h"
 #include "util/TransformItem.h"
 #include "wardrobe/Character.h"
+#include "wardrobe/CharacterPositionSaverInMenu.h"
 #include "wardrobe/DecorItem.h"
 #include "wardrobe/DecorItemLayer.h"
 #include "wardrobe/OtherDGCRemover.h"
@@ -104,6 +111,12 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<ButtonNextLevel>();
     registry.Register<ButtonTrash>();
     registry.Register<ButtonMenu>();
+    registry.Register<SceneLoader>();
+    registry.Register<MapController>();
+    registry.Register<MapButtonPlay>();
+    registry.Register<MapButtonScene>();
+    registry.Register<MapTextLevel>();
+    registry.Register<MapUIButtonBackgrounds>();
     registry.Register<DebugPrepareForScreenshots>();
     registry.Register<ProgressController>();
     registry.Register<Progressbar>();
@@ -134,6 +147,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<DecorItemLayer>();
     registry.Register<ParentPlace>();
     registry.Register<Character>();
+    registry.Register<CharacterPositionSaverInMenu>();
     registry.Register<OtherDGCRemover>();
     registry.Register<LayerElement>();
     registry.Register<LayerController>();

@@ -58,8 +58,9 @@ struct Look {
 };
 
 // An example script of docs/examples played headless through the executable's own loop, with the
-// seed 1: by default from the first scene of the build list, with a frame every tenth of a second
-// (scripts count in seconds of game time) and a fresh data folder that keeps its screenshots.
+// seed 1: by default from the first scene of the build list (the map), with a frame every tenth of
+// a second (scripts count in seconds of game time) and a fresh data folder that keeps its
+// screenshots.
 class ExampleRun {
   public:
     struct Settings {
@@ -68,7 +69,8 @@ class ExampleRun {
         float frameSeconds = 0.1f;
     };
 
-    explicit ExampleRun(const std::string& script) : ExampleRun(script, Settings{}) {}
+    explicit ExampleRun(const std::string& script, const std::string& scene = {})
+        : ExampleRun(script, Settings{.data = {}, .scene = scene}) {}
     ExampleRun(const std::string& script, const Settings& settings)
         : data_(settings.data.empty() ? folder_.path() : settings.data),
           app_(Options(data_, script, settings)) {

@@ -41,7 +41,8 @@ struct Visit {
 class TutorialTest : public ::testing::Test {
   protected:
     Visit Play() {
-        e2e::ExampleRun run("docs/examples/tutorial.txt", {.data = data, .scene = {}, .frameSeconds = 0.1f});
+        e2e::ExampleRun run("docs/examples/tutorial.txt",
+                            {.data = data, .scene = "Game_Character1", .frameSeconds = 0.1f});
         platform::Ref<FingerWatcher> watcher;
         run.world().GetService<platform::SceneManager>().AddStartupHook(
             platform::StartupMoment::AfterFirstScene, [&] {

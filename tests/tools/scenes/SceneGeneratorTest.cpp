@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -56,8 +57,14 @@ TEST(SceneGenerator, RefusesTablesItCannotBuildAndNamesTheFault) {
         std::string error;
     };
     const Case cases[] = {
-        {[](SceneTables& t) { t.scenes.front().parts.push_back("fountain"); },
-         "scenes.json Game_Character1: no part \"fountain\""},
+        {[](SceneTables& t) {
+             std::ranges::find(t.scenes, "Game_Character3", &SceneRow::name)->parts.push_back("fountain");
+         },
+         "scenes.json Game_Character3: no part \"fountain\""},
+        {[](SceneTables& t) {
+             t.map = t.map.Patched({{"background", "Moon"}});
+         },
+         "backgrounds.json: no background \"Moon\" for the scene Map"},
         {[](SceneTables& t) { t.wardrobe.at("Character1").items.front().name = "../Hat"; },
          "the item \"../Hat\" must be letters, digits and \"_\" only"},
         {[](SceneTables& t) { t.characters.at("Character1").background = "Moon"; },

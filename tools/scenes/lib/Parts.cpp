@@ -25,6 +25,11 @@ const std::map<std::string, Part>& Parts() {
         {"cameraDrift", part::CameraDrift},
         {"backgrounds", part::Backgrounds},
         {"palette", part::Palette},
+        {"mapCharacters", part::MapCharacters},
+        {"mapButtons", part::MapButtons},
+        {"backgroundsPanel", part::BackgroundsPanel},
+        {"loadingPanel", part::LoadingPanel},
+        {"mapController", part::MapController},
     };
     return parts;
 }
