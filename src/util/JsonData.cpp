@@ -51,7 +51,14 @@ class DataFileReader final : public platform::FieldReader {
     void Error(std::string_view problem) override {
         if (problem_.empty()) problem_ = Placed(problem);
     }
-    void OutOfRange(std::string_view problem) override { refused_.push_back(Placed(problem)); }
+    explicit DataFileReader(bool whole) : whole_(whole) {}
+    void OutOfRange(std::string_view problem) override {
+        if (whole_) {
+            Error(problem);
+        } else {
+            refused_.push_back(Placed(problem));
+        }
+    }
     platform::Object* ResolveRef(const Json&, const platform::ObjectKind&) override {
         Error("a data file cannot refer to scene objects");
         return nullptr;
@@ -79,6 +86,7 @@ class DataFileReader final : public platform::FieldReader {
         return where.empty() ? std::string(problem) : "\"" + where + "\": " + std::string(problem);
     }
 
+    bool whole_;
     std::string problem_;
     std::vector<std::string> refused_;
 };
@@ -174,7 +182,7 @@ void JsonData::SaveRecord(const std::string& fullpath, const WriteFields& write,
     write(doc, writer);
     // A value that cannot be read back (a float that is not a finite number) would make the whole
     // file damaged at the next load; the file keeps its content instead.
-    DataFileReader check;
+    DataFileReader check(false);
     readBack(doc, check);
     if (const std::string fault = check.firstFault(); !fault.empty()) {
         EngineError("cannot save " + file + ": it would not read back (" + fault +
@@ -189,7 +197,7 @@ void JsonData::SaveRecord(const std::string& fullpath, const WriteFields& write,
     Info("<color=red>Saved! </color>" + file);
 }
 
-JsonData::LoadResult JsonData::ReadRecord(const std::string& file, bool reportMissing,
+JsonData::LoadResult JsonData::ReadRecord(const std::string& file, bool reportMissing, bool whole,
                                           const ReadFields& read) {
     std::error_code ec;
     const fs::file_status status = fs::status(file, ec);
@@ -226,7 +234,7 @@ JsonData::LoadResult JsonData::ReadRecord(const std::string& file, bool reportMi
         SetAside(file, "it holds " + platform::fieldjson::Describe(doc) + ", not a record");
         return LoadResult::Damaged;
     }
-    DataFileReader reader;
+    DataFileReader reader(whole);
     read(doc, reader);
     if (!reader.problem().empty()) {
         SetAside(file, reader.problem());

@@ -11,7 +11,8 @@
 namespace game {
 
 // A record that can tell what is wrong with the values read into it: a text that is not empty
-// refuses the file as damaged, as a malformed one would be.
+// refuses the file as damaged, as a malformed one would be. Such a record is whole or nothing: a
+// value beyond its field's range damages the file too, rather than leaving that field out.
 template <class T>
 concept CheckedRecord = requires(const T& record) {
     { record.DataProblem() } -> std::convertible_to<std::string>;
@@ -95,8 +96,8 @@ class JsonData {
     template <platform::Record T>
     static T Load(const std::string& file, bool reportMissing) {
         T record = CreateEmptyInstance<T>();
-        const LoadResult result =
-            ReadRecord(file, reportMissing, [&](const platform::Json& j, platform::FieldReader& r) {
+        const LoadResult result = ReadRecord(
+            file, reportMissing, CheckedRecord<T>, [&](const platform::Json& j, platform::FieldReader& r) {
                 platform::FieldTraits<T>::Read(j, record, r);
                 if constexpr (CheckedRecord<T>) {
                     if (const std::string problem = record.DataProblem(); !problem.empty()) r.Error(problem);
@@ -111,7 +112,9 @@ class JsonData {
     static std::string Join(const std::string& folder, const std::string& fileName);
     // `write` empty means a null record; `readBack` reads the written fields into a fresh record.
     static void SaveRecord(const std::string& fullpath, const WriteFields& write, const ReadFields& readBack);
-    static LoadResult ReadRecord(const std::string& file, bool reportMissing, const ReadFields& read);
+    // `whole`: a value beyond its field's range damages the file instead of being left out.
+    static LoadResult ReadRecord(const std::string& file, bool reportMissing, bool whole,
+                                 const ReadFields& read);
 };
 
 }  // namespace game

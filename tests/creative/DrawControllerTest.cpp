@@ -188,6 +188,16 @@ TEST_F(DrawControllerTest, ALastItemThatCannotBeColouredLeavesTheModeAtOnce) {
     EXPECT_THAT(Panels(), ElementsAre("MenuItems"));
 }
 
+TEST_F(DrawControllerTest, OnlyTheCharacterOfTheGameControllerIsColoured) {
+    PutOn(*bow);
+    GameController::instance->character = nullptr;
+    draw->OnButton();
+    EXPECT_THAT(Panels(), ElementsAre("MenuItems"));
+    pink->OnButton();
+    t.Step(5);
+    EXPECT_EQ(Tint(*bow), Color::white());
+}
+
 TEST_F(DrawControllerTest, CancelDropsUnsavedTintsAndFadesBackToTheSavedOne) {
     PutOn(*bow);
     draw->OnButton();

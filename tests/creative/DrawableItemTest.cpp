@@ -146,10 +146,23 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"NegativeAlpha",
                     R"({"activeObjName": "ImgEditable", "color": {"r": 1, "g": 0, "b": 0, "a": -0.5}})"},
         DamagedFile{"NumberTooLarge",
-                    R"({"activeObjName": "ImgEditable", "color": {"r": 1e999, "g": 0, "b": 0, "a": 1}})"},
-        DamagedFile{"NumberTooLargeForAFloat",
-                    R"({"activeObjName": "ImgEditable", "color": {"r": 1e300, "g": 0, "b": 0, "a": 1}})"}),
+                    R"({"activeObjName": "ImgEditable", "color": {"r": 1e999, "g": 0, "b": 0, "a": 1}})"}),
     [](const auto& file) { return std::string(file.param.what); });
+
+// A number a double holds but a float does not is refused alone: the rest of the record loads and
+// the file stays where it is.
+TEST_F(DrawableItemTest, AColourBeyondAFloatIsLeftOutAloneAndTheFileStays) {
+    fs::create_directories(SceneFolder() / "Hair");
+    const fs::path file = SceneFolder() / "Hair" / "Bow.json";
+    std::ofstream(file)
+        << R"({"activeObjName": "ImgEditable", "color": {"r": 1e300, "g": 0, "b": 0, "a": 1}})";
+    DrawableItem& bow = Bow();
+    t.Step();
+    EXPECT_THAT(Shown(bow), ElementsAre("ImgEditable"));
+    ASSERT_EQ(t.engineLines().size(), 1u);
+    EXPECT_THAT(t.engineLines()[0], HasSubstr("1e+300 is beyond the range of a float"));
+    EXPECT_TRUE(fs::exists(file));
+}
 
 TEST_F(DrawableItemTest, EveryNameStaysInsideItsFolder) {
     DrawableItem& bow = Bow("../../Bow");

@@ -4,9 +4,6 @@
 #include "ExampleRun.h"
 #include "economy/Chargeable.h"
 #include "economy/MoneyController.h"
-#include "platform/sdk/AnalyticsSdk.h"
-#include "util/JsonData.h"
-#include "wardrobe/CharacterSavedParams.h"
 
 namespace game {
 namespace {
@@ -35,13 +32,8 @@ TEST(CoinsExampleTest, ABonusTapAndAWatchedVideoPayForALockedDress) {
     EXPECT_THAT(added, ElementsAre(1, 50));  // the bonus object's coin, then the video's reward
     EXPECT_THAT(asked, ElementsAre("Dress_Puff_Dots_Cherry", "Dress_Puff_Dots_Cherry"));
     EXPECT_EQ(MoneyController::Money(), 1);
-    std::vector<std::string> saved;
-    for (const auto& c :
-         JsonData::LoadFile<CharacterSavedParams>((run.data() / "Characters/Character1").string())
-             .list_Clothes)
-        saved.push_back(c.clothName);
-    EXPECT_THAT(saved, ElementsAre("Dress_Puff_Dots_Cherry"));
-    const auto events = ExampleRun::Lines(run.world().GetService<platform::AnalyticsSdk>().file());
+    EXPECT_THAT(run.SavedOutfit("Character1"), ElementsAre("Dress_Puff_Dots_Cherry"));
+    const auto events = run.AnalyticsEvents();
     EXPECT_THAT(events,
                 ElementsAre(HasSubstr("join_group"), HasSubstr("rewardVideo.Show"),
                             HasSubstr("rewardVideo.OnReward"), HasSubstr("Dress_Puff_Dots_Cherry__50")));

@@ -30,13 +30,13 @@ bool Near(platform::Color a, platform::Color b) {
            std::fabs(a.a - b.a) < 0.01f;
 }
 
-// The first dressing scene's palette, backgrounds and camera drift, played through the
-// executable's own loop by the example input script.
+// The first dressing scene's palette, backgrounds and camera drift, entered from the home map and
+// entered again after it, played through the executable's own loop by the example input script.
 class ColouringSceneTest : public ScriptedRun {};
 
-TEST_F(ColouringSceneTest, ExampleScriptTintsTheDressWithTwoPencilsAndBuysABackground) {
+TEST_F(ColouringSceneTest,
+       ExampleScriptTintsTheDressWithTwoPencilsBuysABackgroundAndKeepsTheColourAfterTheMap) {
     platform::AppOptions options = OptionsFor("colouring.txt");
-    options.scene = "Game_Character1";
     platform::App app(options);
     InstallGame(app.world());
     auto log = std::make_shared<platform::CaptureLogSink>();
@@ -59,7 +59,8 @@ TEST_F(ColouringSceneTest, ExampleScriptTintsTheDressWithTwoPencilsAndBuysABackg
     EXPECT_THAT(panelsShown, Contains("Colors"));
     EXPECT_THAT(panelsShown, Contains("UIBackrounds"));
 
-    // The dress shows its tintable look in the second pencil's colour, and that is what OK saved.
+    // Back in the scene after the map and put on again, the dress shows its tintable look in the
+    // second pencil's colour, which OK saved and the scene read back.
     auto* dress = app.world().FindObject("Dress_Sundress_Flowers_Sky");
     ASSERT_NE(dress, nullptr);
     auto* drawable = dress->GetComponent<DrawableItem>();
@@ -78,13 +79,14 @@ TEST_F(ColouringSceneTest, ExampleScriptTintsTheDressWithTwoPencilsAndBuysABackg
     EXPECT_TRUE(beachButton->GetComponent<ChargeableUI>()->IsPurchased());
     auto* backgrounds = app.world().FindObjectOfType<BackgroundController>();
     ASSERT_NE(backgrounds, nullptr);
-    EXPECT_EQ(backgrounds->curBackgroundItem->name(), "Background (3)");
+    // The scene starts again on its own background; the bought one stays bought.
+    EXPECT_EQ(backgrounds->curBackgroundItem->name(), "Background (1)");
     // The camera drifts (slowly: a drift takes tens of seconds) and stays inside the drift area.
     const platform::Vector2 at = app.world().mainCamera()->transform().position().xy();
-    const BackgroundItem& beach = *backgrounds->curBackgroundItem;
+    const BackgroundItem& area = *backgrounds->curBackgroundItem;
     EXPECT_NE(at, (platform::Vector2{0, 0}));
-    EXPECT_TRUE(at.x >= beach.maxLeft && at.x <= beach.maxRight && at.y >= beach.maxBottom &&
-                at.y <= beach.maxTop)
+    EXPECT_TRUE(at.x >= area.maxLeft && at.x <= area.maxRight && at.y >= area.maxBottom &&
+                at.y <= area.maxTop)
         << at.x << ", " << at.y;
 
     std::vector<std::string> errors;
@@ -95,7 +97,7 @@ TEST_F(ColouringSceneTest, ExampleScriptTintsTheDressWithTwoPencilsAndBuysABackg
     ExpectScreenshots({"colouring_start.png", "colouring_dress_on.png", "colouring_palette.png",
                        "colouring_first_pencil.png", "colouring_second_pencil.png", "colouring_kept.png",
                        "colouring_backgrounds.png", "colouring_crossfade.png", "colouring_garden.png",
-                       "colouring_beach.png"});
+                       "colouring_beach.png", "colouring_map.png", "colouring_again.png"});
 }
 
 }  // namespace

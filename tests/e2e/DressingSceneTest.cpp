@@ -5,10 +5,7 @@
 #include "economy/MoneyController.h"
 #include "flow/GameController.h"
 #include "flow/ProgressController.h"
-#include "platform/sdk/AnalyticsSdk.h"
-#include "util/JsonData.h"
 #include "wardrobe/Character.h"
-#include "wardrobe/CharacterSavedParams.h"
 
 namespace game {
 namespace {
@@ -35,18 +32,14 @@ TEST(DressingSceneTest, ExampleScriptPlaysALevelFromTheFirstItemToTheNextLevel) 
         EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
     // The outfit file keeps the outfit from before the trash button: the bought dress replaced
     // the first one, which had taken off the top and the jeans.
-    std::vector<std::string> saved;
-    for (const auto& c :
-         JsonData::LoadFile<CharacterSavedParams>((run.data() / "Characters/Character1").string())
-             .list_Clothes)
-        saved.push_back(c.clothName);
-    EXPECT_THAT(saved, ElementsAre("Hair_Long_Honey", "Head_Bow_Bubblegum", "Dress_Puff_Dots_Cherry"));
+    EXPECT_THAT(run.SavedOutfit("Character1"),
+                ElementsAre("Hair_Long_Honey", "Head_Bow_Bubblegum", "Dress_Puff_Dots_Cherry"));
     EXPECT_TRUE(GameController::instance->character->list_decorItem.empty());
     EXPECT_THAT(asked, ElementsAre("Dress_Puff_Dots_Cherry", "Dress_Puff_Dots_Cherry"));
     EXPECT_EQ(ProgressController::CurrentLevel(), 1);
     EXPECT_EQ(GameController::currentGameState, GameState::GameGoing);
     EXPECT_GE(MoneyController::Money(), 450);  // what the Q key gave, less the dress
-    const auto events = ExampleRun::Lines(run.world().GetService<platform::AnalyticsSdk>().file());
+    const auto events = run.AnalyticsEvents();
     EXPECT_THAT(events, Contains(R"({"event":"join_group","params":{"level_start":"Game_Character1"}})"));
     EXPECT_THAT(events, Contains(HasSubstr("Dress_Puff_Dots_Cherry__50")));
     EXPECT_THAT(events, Contains(R"({"event":"level_up","params":{"score":1}})"));

@@ -12,7 +12,10 @@
 #include "Game.h"
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
+#include "platform/sdk/AnalyticsSdk.h"
 #include "support/TempFolder.h"
+#include "util/JsonData.h"
+#include "wardrobe/CharacterSavedParams.h"
 
 namespace game::e2e {
 
@@ -92,13 +95,23 @@ class ExampleRun {
         return out;
     }
 
-    // The lines of a text file the run wrote.
-    static std::vector<std::string> Lines(const std::filesystem::path& file) {
-        std::ifstream in(file);
+    // The analytics events the run sent, one JSON line each.
+    std::vector<std::string> AnalyticsEvents() {
+        std::ifstream in(world().GetService<platform::AnalyticsSdk>().file());
         std::vector<std::string> lines;
         for (std::string line; std::getline(in, line);)
             lines.push_back(line);
         return lines;
+    }
+
+    // The items a character's outfit file names, in its order.
+    std::vector<std::string> SavedOutfit(const std::string& character) const {
+        std::vector<std::string> names;
+        for (const auto& c :
+             JsonData::LoadFile<CharacterSavedParams>((data() / "Characters" / character).string())
+                 .list_Clothes)
+            names.push_back(c.clothName);
+        return names;
     }
 
     // Opens each screenshot and names every place that does not show what it should.

@@ -61,6 +61,11 @@ void DrawContext::DrawImage(const std::shared_ptr<Sprite>& sprite, const Quad& q
     if (color.a <= 0.0f || part.width <= 0.0f || part.height <= 0.0f || OutsideOutput(quad)) return;
     AtlasRegion region;
     SDL_Texture* texture = nullptr;
+    if (gathering_) {
+        if (sprite)
+            sprites_.Want(sprite, Vector2::Distance(quad[0], quad[1]), Vector2::Distance(quad[0], quad[3]));
+        return;
+    }
     if (sprite) {
         const float w = Vector2::Distance(quad[0], quad[1]), h = Vector2::Distance(quad[0], quad[3]);
         auto r = sprites_.Get(sprite, w, h);
@@ -82,7 +87,7 @@ void DrawContext::DrawImage(const std::shared_ptr<Sprite>& sprite, const Quad& q
 }
 
 void DrawContext::DrawText(const TextBlock& block, const Affine2D& toOutput, Color color) {
-    if (color.a <= 0.0f) return;
+    if (gathering_ || color.a <= 0.0f) return;
     const SDL_Color c = ToBytes(color);
     for (const TextBlock::Placed& g : block.glyphs) {
         const AtlasRegion& r = g.glyph->region;

@@ -71,6 +71,10 @@ class DrawContext {
 
     int itemsDrawn() const { return items_; }
 
+    // While gathering, drawing only notes the sprite pictures it will need, for the raster cache
+    // to draw them side by side before the frame is drawn for real.
+    void SetGathering(bool gathering) { gathering_ = gathering; }
+
   private:
     void Emit(SDL_Texture* texture, const SDL_Vertex* corners, SpriteMaskInteraction masking, SortKey key);
     bool OutsideOutput(const Quad& q) const;
@@ -84,6 +88,7 @@ class DrawContext {
     std::vector<MaskShape> masks_;
     std::vector<Quad> clips_;
     int items_ = 0;
+    bool gathering_ = false;
 };
 
 }  // namespace platform

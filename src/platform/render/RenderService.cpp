@@ -109,6 +109,7 @@ struct RenderService::Impl {
     std::int64_t frame = 0;
     std::shared_ptr<const Font> font;
     bool fontTried = false;
+    bool renderersAdded = false;  // since the last frame
     HookBinding pollStep;
     HookBinding drawStep;
 
@@ -397,12 +398,24 @@ void RenderService::DrawFrame(bool present) {
     m.items.clear();
     for (DrawSource* s : std::vector<DrawSource*>(m.sources))
         s->CollectDrawItems(m.items);
-    if (camera != nullptr) {
-        context.SetView(ViewOf(*camera));
-        context.SetMasks(m.Masks(context.view()));
-        m.DrawSorted(context);
+    const auto drawAll = [&] {
+        if (camera != nullptr) {
+            context.SetView(ViewOf(*camera));
+            context.SetMasks(m.Masks(context.view()));
+            m.DrawSorted(context);
+        }
+        m.DrawOverlays(context, OverlayView());
+    };
+    // New renderers may show pictures not drawn yet: a first pass notes them, to draw them all
+    // at once on several threads instead of one by one as the frame reaches them.
+    if (m.renderersAdded) {
+        m.renderersAdded = false;
+        context.SetGathering(true);
+        drawAll();
+        d.rasters.MakeWanted();
+        context.SetGathering(false);
     }
-    m.DrawOverlays(context, OverlayView());
+    drawAll();
     d.batch.Flush();
     m.stats = {d.batch.drawCalls(),    context.itemsDrawn(),
                d.batch.triangles(),    d.rasters.rasterisedThisFrame(),
@@ -457,6 +470,7 @@ void RenderService::Add(Renderer& renderer) {
     renderer.slot_ = static_cast<int>(impl_->renderers.size());
     renderer.sequence_ = impl_->nextSequence++;
     impl_->renderers.push_back(&renderer);
+    impl_->renderersAdded = true;
 }
 
 void RenderService::Remove(Renderer& renderer) {

@@ -2,10 +2,15 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <optional>
 #include <pugixml.hpp>
+#include <sstream>
 
+#include "SideBySide.h"
 #include "platform/render/SdlHandles.h"
 
 namespace platform {
@@ -21,6 +26,20 @@ float ParseLength(const char* text) {
     return unit.empty() || unit == "px" ? value : 0.0f;
 }
 
+// A viewBox's minimum x, minimum y, width and height; none unless all four are there.
+std::optional<std::array<float, 4>> ParseViewBox(const char* p) {
+    std::array<float, 4> box{};
+    for (float& v : box) {
+        while (*p == ' ' || *p == ',')
+            ++p;
+        const char* end = p + std::strlen(p);
+        auto [next, ec] = std::from_chars(p, end, v);
+        if (ec != std::errc()) return std::nullopt;
+        p = next;
+    }
+    return box;
+}
+
 Vector2 SvgSize(const std::string& svg) {
     pugi::xml_document doc;
     if (!doc.load_buffer(svg.data(), svg.size())) return {};
@@ -29,17 +48,14 @@ Vector2 SvgSize(const std::string& svg) {
     const float w = ParseLength(root.attribute("width").as_string());
     const float h = ParseLength(root.attribute("height").as_string());
     if (w > 0.0f && h > 0.0f) return {w, h};
-    float box[4] = {0, 0, 0, 0};
-    const char* p = root.attribute("viewBox").as_string();
-    for (float& v : box) {
-        while (*p == ' ' || *p == ',')
-            ++p;
-        const char* end = p + std::strlen(p);
-        auto [next, ec] = std::from_chars(p, end, v);
-        if (ec != std::errc()) return {};
-        p = next;
-    }
-    return box[2] > 0.0f && box[3] > 0.0f ? Vector2{box[2], box[3]} : Vector2{};
+    const auto box = ParseViewBox(root.attribute("viewBox").as_string());
+    return box && (*box)[2] > 0.0f && (*box)[3] > 0.0f ? Vector2{(*box)[2], (*box)[3]} : Vector2{};
+}
+
+std::string Number(double v) {
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, v);
+    return ec == std::errc() ? std::string(text, end) : "0";
 }
 
 Image FromSurface(SDL_Surface* raw) {
@@ -53,6 +69,82 @@ Image FromSurface(SDL_Surface* raw) {
                     src + static_cast<std::ptrdiff_t>(y) * s->pitch, static_cast<std::size_t>(s->w) * 4);
     }
     return img;
+}
+
+Image RasteriseSvg(const std::string& svg, int width, int height) {
+    SDL_RWops* src = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (src == nullptr) return {};
+    SDL_Surface* raw = IMG_LoadSizedSVG_RW(src, width, height);
+    SDL_RWclose(src);
+    return raw != nullptr ? FromSurface(raw) : Image{};
+}
+
+// A big picture drawn in horizontal bands side by side, each band its own SVG: the same drawing
+// with a viewBox that shows only the band's rows, at the scale of the whole. This holds for a
+// drawing whose width and height are in pixels and whose viewBox, if any, has their proportions;
+// for any other the answer is empty and the picture is drawn in one piece.
+Image RasteriseInBands(const std::string& svg, int width, int height) {
+    pugi::xml_document doc;
+    if (!doc.load_buffer(svg.data(), svg.size())) return {};
+    pugi::xml_node root = doc.child("svg");
+    const float w = ParseLength(root.attribute("width").as_string());
+    const float h = ParseLength(root.attribute("height").as_string());
+    if (!root || w <= 0.0f || h <= 0.0f || root.attribute("preserveAspectRatio")) return {};
+    std::array<float, 4> box{0, 0, w, h};
+    if (root.attribute("viewBox")) {
+        const auto given = ParseViewBox(root.attribute("viewBox").as_string());
+        if (!given || (*given)[2] <= 0.0f || (*given)[3] <= 0.0f) return {};
+        box = *given;
+    } else {
+        root.append_attribute("viewBox");
+    }
+    if (std::abs(box[2] / box[3] - w / h) > 1e-4f * w / h) return {};
+    // The scale and the size of the whole picture, as the SVG loader works them out.
+    const float scale = std::min(static_cast<float>(width) / w, static_cast<float>(height) / h);
+    const int outWidth = static_cast<int>(std::ceil(w * scale));
+    const int outHeight = static_cast<int>(std::ceil(h * scale));
+    const int bandRows = (outHeight + 7) / std::clamp(outHeight / 128, 1, 8);
+    const double unitsPerRow = static_cast<double>(box[3]) / (static_cast<double>(h) * scale);
+    struct Band {
+        int top = 0, rows = 0, lead = 0;
+        std::string svg;
+        Image picture;
+    };
+    // A band after the first starts a few rows early, and drops them: the loader antialiases the
+    // first row of a picture unlike the rows below it.
+    std::vector<Band> bands;
+    for (int top = 0; top < outHeight; top += bandRows) {
+        Band band{top, std::min(bandRows, outHeight - top), std::min(top, 2), {}, {}};
+        const int drawn = band.rows + band.lead;
+        root.attribute("height").set_value(Number(drawn / static_cast<double>(scale)).c_str());
+        root.attribute("viewBox").set_value((Number(box[0]) + " " +
+                                             Number(box[1] + (top - band.lead) * unitsPerRow) + " " +
+                                             Number(box[2]) + " " + Number(drawn * unitsPerRow))
+                                                .c_str());
+        std::ostringstream text;
+        doc.save(text, "", pugi::format_raw);
+        band.svg = text.str();
+        bands.push_back(std::move(band));
+    }
+    SideBySide(bands.size(), [&](std::size_t i) {
+        Band& band = bands[i];
+        band.picture = RasteriseSvg(band.svg, outWidth, band.rows + band.lead);
+    });
+    const std::size_t rowBytes = static_cast<std::size_t>(outWidth) * 4;
+    Image whole{outWidth, outHeight,
+                std::vector<std::uint8_t>(rowBytes * static_cast<std::size_t>(outHeight))};
+    for (const Band& band : bands) {
+        const Image& part = band.picture;
+        // A band may come out a row or column bigger from rounding; never smaller.
+        if (part.width < outWidth || part.height < band.rows + band.lead) return {};
+        for (int y = 0; y < band.rows; ++y) {
+            const std::size_t from =
+                static_cast<std::size_t>(y + band.lead) * static_cast<std::size_t>(part.width) * 4;
+            std::memcpy(whole.rgba.data() + static_cast<std::size_t>(band.top + y) * rowBytes,
+                        part.rgba.data() + from, rowBytes);
+        }
+    }
+    return whole;
 }
 
 }  // namespace
@@ -88,11 +180,10 @@ Rect Sprite::localRect() const {
 Image Sprite::Rasterise(int width, int height) const {
     if (!isVector()) return pixels_;
     if (width <= 0 || height <= 0) return {};
-    SDL_RWops* src = SDL_RWFromConstMem(svg_.data(), static_cast<int>(svg_.size()));
-    if (src == nullptr) return {};
-    SDL_Surface* raw = IMG_LoadSizedSVG_RW(src, width, height);
-    SDL_RWclose(src);
-    return raw != nullptr ? FromSurface(raw) : Image{};
+    if (static_cast<long>(width) * height >= kBandedArea) {
+        if (Image banded = RasteriseInBands(svg_, width, height); !banded.empty()) return banded;
+    }
+    return RasteriseSvg(svg_, width, height);
 }
 
 }  // namespace platform

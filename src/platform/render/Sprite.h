@@ -40,8 +40,10 @@ class Sprite {
     bool isVector() const { return !svg_.empty(); }
 
     // The picture at this size in pixels. A vector sprite is drawn afresh at that size; a pixel
-    // sprite gives its own pixels whatever the size. Empty when the drawing fails.
+    // sprite gives its own pixels whatever the size. Empty when the drawing fails. A picture of
+    // at least `kBandedArea` pixels is drawn in bands on several threads.
     Image Rasterise(int width, int height) const;
+    static constexpr long kBandedArea = 512L * 512L;
 
   private:
     Sprite(std::string name, SpriteSettings settings, Vector2 pixelSize);

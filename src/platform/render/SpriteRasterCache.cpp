@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "SideBySide.h"
+
 namespace platform {
 
 int SpriteRasterCache::LevelFor(float side) {
@@ -11,10 +13,16 @@ int SpriteRasterCache::LevelFor(float side) {
     return static_cast<int>(std::ceil(std::log2(bounded) * 4.0f - 1e-4f));
 }
 
+// A pixel sprite has one picture, its own pixels, at level 0.
+int SpriteRasterCache::LevelOf(const Sprite& sprite, float pixelWidth, float pixelHeight) {
+    return sprite.isVector() ? LevelFor(std::max(pixelWidth, pixelHeight)) : 0;
+}
+
 void SpriteRasterCache::BeginFrame(std::int64_t frame) {
     frame_ = frame;
     rasterised_ = 0;
     last_ = {};
+    wanted_.clear();
     if (frame % 120 != 0) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
         auto& rs = it->second.rasters;
@@ -25,43 +33,86 @@ void SpriteRasterCache::BeginFrame(std::int64_t frame) {
     }
 }
 
-std::optional<AtlasRegion> SpriteRasterCache::Make(const Sprite& sprite, Entry& entry, int level) {
+Image SpriteRasterCache::Picture(const Sprite& sprite, int level) {
     const Vector2 src = sprite.pixelSize();
     const float longest = std::exp2(static_cast<float>(level) / 4.0f);
     const float scale = longest / std::max(src.x, src.y);
     const int w = std::max(1, static_cast<int>(std::lround(src.x * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(src.y * scale)));
-    const Image img = sprite.Rasterise(w, h);
-    if (img.empty()) return std::nullopt;
-    auto region = atlas_.Add(img);
+    return sprite.Rasterise(w, h);
+}
+
+std::optional<AtlasRegion> SpriteRasterCache::Keep(Entry& entry, int level, const Image& picture) {
+    if (picture.empty()) return std::nullopt;
+    auto region = atlas_.Add(picture);
     if (!region) return std::nullopt;
     ++rasterised_;
     entry.rasters.push_back({level, *region, atlas_.generation(), frame_});
     return region;
 }
 
-std::optional<AtlasRegion> SpriteRasterCache::Get(const std::shared_ptr<Sprite>& sprite, float pixelWidth,
-                                                  float pixelHeight) {
-    // A pixel sprite has one picture, its own pixels, at level 0.
-    const int want = sprite->isVector() ? LevelFor(std::max(pixelWidth, pixelHeight)) : 0;
-    if (sprite.get() == last_.sprite && want == last_.level && atlas_.generation() == last_.generation)
-        return last_.region;
+SpriteRasterCache::Entry& SpriteRasterCache::EntryFor(const std::shared_ptr<Sprite>& sprite) {
     Entry& entry = entries_[sprite.get()];
     if (entry.sprite.expired() || entry.sprite.lock() != sprite) entry = Entry{sprite, {}};
     std::erase_if(entry.rasters, [&](const Raster& r) { return r.generation != atlas_.generation(); });
-    Raster* best = nullptr;
-    Raster* nearest = nullptr;
+    return entry;
+}
+
+SpriteRasterCache::Choice SpriteRasterCache::Choose(Entry& entry, int level) {
+    Choice c;
     for (Raster& r : entry.rasters) {
-        if (r.level >= want && r.level <= want + 4 && (best == nullptr || r.level < best->level)) best = &r;
-        if (nearest == nullptr || std::abs(r.level - want) < std::abs(nearest->level - want)) nearest = &r;
+        if (r.level >= level && r.level <= level + 4 && (c.best == nullptr || r.level < c.best->level))
+            c.best = &r;
+        if (c.nearest == nullptr || std::abs(r.level - level) < std::abs(c.nearest->level - level))
+            c.nearest = &r;
     }
-    if (best == nullptr && (nearest == nullptr || rasterised_ < kRasterBudgetPerFrame)) {
-        if (auto made = Make(*sprite, entry, want)) return Remember(sprite.get(), want, *made);
+    return c;
+}
+
+// A sprite with no picture at all gets one at once; a better one for a sprite that has one waits
+// while this frame has drawn its share.
+bool SpriteRasterCache::WithinBudget(const Choice& choice, std::size_t pending) const {
+    return choice.nearest == nullptr ||
+           static_cast<std::size_t>(rasterised_) + pending < static_cast<std::size_t>(kRasterBudgetPerFrame);
+}
+
+std::optional<AtlasRegion> SpriteRasterCache::Get(const std::shared_ptr<Sprite>& sprite, float pixelWidth,
+                                                  float pixelHeight) {
+    const int want = LevelOf(*sprite, pixelWidth, pixelHeight);
+    if (sprite.get() == last_.sprite && want == last_.level && atlas_.generation() == last_.generation)
+        return last_.region;
+    Entry& entry = EntryFor(sprite);
+    const Choice c = Choose(entry, want);
+    if (c.best == nullptr && WithinBudget(c, 0)) {
+        if (auto made = Keep(entry, want, Picture(*sprite, want))) return Remember(sprite.get(), want, *made);
     }
-    Raster* use = best != nullptr ? best : nearest;
+    Raster* use = c.best != nullptr ? c.best : c.nearest;
     if (use == nullptr) return std::nullopt;
     use->lastUsed = frame_;
     return Remember(sprite.get(), want, use->region);
+}
+
+void SpriteRasterCache::Want(const std::shared_ptr<Sprite>& sprite, float pixelWidth, float pixelHeight) {
+    const int want = LevelOf(*sprite, pixelWidth, pixelHeight);
+    if (sprite.get() == last_.sprite && want == last_.level) return;
+    last_ = {sprite.get(), want, 0, {}};
+    const Choice c = Choose(EntryFor(sprite), want);
+    if (c.best != nullptr || !WithinBudget(c, wanted_.size())) return;
+    // A picture already noted that `Get` would scale down serves this size too.
+    const bool noted = std::ranges::any_of(wanted_, [&](const Wanted& w) {
+        return w.sprite == sprite && w.level >= want && w.level <= want + 4;
+    });
+    if (!noted) wanted_.push_back({sprite, want});
+}
+
+void SpriteRasterCache::MakeWanted() {
+    last_ = {};
+    std::vector<Image> pictures(wanted_.size());
+    SideBySide(wanted_.size(),
+               [&](std::size_t i) { pictures[i] = Picture(*wanted_[i].sprite, wanted_[i].level); });
+    for (std::size_t i = 0; i < wanted_.size(); ++i)
+        Keep(EntryFor(wanted_[i].sprite), wanted_[i].level, pictures[i]);
+    wanted_.clear();
 }
 
 AtlasRegion SpriteRasterCache::Remember(const Sprite* sprite, int level, const AtlasRegion& region) {

@@ -170,12 +170,17 @@ class ManyTiles {
     TestWorld t_;
 };
 
-TEST(DrawOrderTest, PicturesBeyondOneFramesRasterisingEachLandOnTheirOwnSpriteLater) {
-    ManyTiles tiles(true, 4);
-    const Image img = tiles.Capture();
-    for (int i = 0; i < ManyTiles::kCount; ++i) {
-        const Vector3 at = ManyTiles::Place(i);
-        EXPECT_EQ(PixelAtWorld(tiles.world(), img, {at.x, at.y}), ManyTiles::Colour(i)) << "tile " << i;
+// The first frame draws the new tiles' pictures side by side on several threads; later frames
+// draw the turned tiles' new pictures a few at a time.
+TEST(DrawOrderTest, PicturesBeyondOneFramesRasterisingEachLandOnTheirOwnSprite) {
+    for (const int frames : {1, 4}) {
+        ManyTiles tiles(true, frames);
+        const Image img = tiles.Capture();
+        for (int i = 0; i < ManyTiles::kCount; ++i) {
+            const Vector3 at = ManyTiles::Place(i);
+            EXPECT_EQ(PixelAtWorld(tiles.world(), img, {at.x, at.y}), ManyTiles::Colour(i))
+                << "tile " << i << " after " << frames << " frames";
+        }
     }
 }
 

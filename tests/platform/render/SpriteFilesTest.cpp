@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include "RenderFixture.h"
@@ -81,6 +83,53 @@ TEST(SpriteFilesTest, ScreenshotIsAPngOfThePicture) {
     EXPECT_FALSE(t->GetService<RenderService>().SaveScreenshot(file / "x.png"));
     EXPECT_EQ(t.engineLines().size(), 1u) << "a path that cannot be written gives one error line";
 }
+
+// A big drawing is drawn in bands on several threads; the same drawing with preserveAspectRatio
+// set (to its default) is drawn in one piece. Shapes and a gradient cross the bands' edges.
+struct BandCase {
+    const char* root;  // the <svg> element's size attributes
+    int width, height;
+};
+
+class BandedPictureTest : public ::testing::TestWithParam<BandCase> {};
+
+TEST_P(BandedPictureTest, MatchesTheDrawingInOnePiece) {
+    const BandCase c = GetParam();
+    const std::string body =
+        "<defs><linearGradient id='g' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='#ff3080'/>"
+        "<stop offset='1' stop-color='#3080ff'/></linearGradient></defs>"
+        "<rect x='0' y='0' width='1000' height='600' fill='url(#g)'/>"
+        "<circle cx='500' cy='300' r='260' fill='#ffe040' fill-opacity='0.7'/>"
+        "<path d='M0 590L1000 10' stroke='#203040' stroke-width='9'/></svg>";
+    const auto draw = [&](const char* extra) {
+        const std::string svg =
+            std::string("<svg xmlns='http://www.w3.org/2000/svg' ") + c.root + extra + ">" + body;
+        return Sprite::FromSvg("Band", svg)->Rasterise(c.width, c.height);
+    };
+    const Image banded = draw(""), whole = draw(" preserveAspectRatio='xMidYMid meet'");
+    ASSERT_FALSE(whole.empty());
+    ASSERT_EQ(banded.width, whole.width);
+    ASSERT_EQ(banded.height, whole.height);
+    ASSERT_GE(static_cast<long>(whole.width) * whole.height, Sprite::kBandedArea / 2);
+    // The loader steps along an edge in fixed point from the edge's top, so a long edge drifts
+    // by a fraction of a pixel; a band starts that walk afresh. A band out of place by a row
+    // would differ by far more along every edge.
+    int worst = 0;
+    std::size_t unlike = 0;
+    for (std::size_t i = 0; i < whole.rgba.size(); ++i) {
+        const int d = std::abs(banded.rgba[i] - whole.rgba[i]);
+        worst = std::max(worst, d);
+        if (d > 2) ++unlike;
+    }
+    EXPECT_LE(worst, 48);
+    EXPECT_LT(unlike, whole.rgba.size() / 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpriteFilesTest, BandedPictureTest,
+    ::testing::Values(BandCase{"width='1000' height='600'", 1000, 600},
+                      BandCase{"width='1000' height='600' viewBox='100 50 800 480'", 777, 466},
+                      BandCase{"width='2000' height='1200' viewBox='0 0 1000 600'", 1300, 1300}));
 
 }  // namespace
 }  // namespace platform::testing

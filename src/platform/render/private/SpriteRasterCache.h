@@ -15,6 +15,8 @@ namespace platform {
 // on screen, in steps of a quarter octave: a picture up to twice the size needed is reused (scaled
 // down), a bigger one is drawn when the sprite grows or the screen does. At most a few new pictures
 // are drawn per frame; beyond that a sprite shows its nearest picture until its turn comes.
+// A frame may first note the pictures it will need (`Want`) and have them drawn side by side on
+// several threads (`MakeWanted`): the first frame of a scene draws dozens at once.
 class SpriteRasterCache {
   public:
     static constexpr int kRasterBudgetPerFrame = 16;
@@ -24,6 +26,10 @@ class SpriteRasterCache {
 
     std::optional<AtlasRegion> Get(const std::shared_ptr<Sprite>& sprite, float pixelWidth,
                                    float pixelHeight);
+    // Notes the picture that `Get` with these arguments would draw now, if any.
+    void Want(const std::shared_ptr<Sprite>& sprite, float pixelWidth, float pixelHeight);
+    // Draws the noted pictures, side by side, and keeps them for this frame's `Get`.
+    void MakeWanted();
     void BeginFrame(std::int64_t frame);
     int rasterisedThisFrame() const { return rasterised_; }
 
@@ -39,8 +45,25 @@ class SpriteRasterCache {
         std::vector<Raster> rasters;
     };
 
+    // The pictures of a sprite that could show it at a level: the best one to scale down, or
+    // else the nearest one.
+    struct Choice {
+        Raster* best = nullptr;
+        Raster* nearest = nullptr;
+    };
+    // A picture to draw before the frame's drawing.
+    struct Wanted {
+        std::shared_ptr<Sprite> sprite;
+        int level = 0;
+    };
+
     static int LevelFor(float side);
-    std::optional<AtlasRegion> Make(const Sprite& sprite, Entry& entry, int level);
+    static int LevelOf(const Sprite& sprite, float pixelWidth, float pixelHeight);
+    static Image Picture(const Sprite& sprite, int level);
+    Entry& EntryFor(const std::shared_ptr<Sprite>& sprite);
+    static Choice Choose(Entry& entry, int level);
+    bool WithinBudget(const Choice& choice, std::size_t pending) const;
+    std::optional<AtlasRegion> Keep(Entry& entry, int level, const Image& picture);
     AtlasRegion Remember(const Sprite* sprite, int level, const AtlasRegion& region);
 
     // The last answer of this frame: runs of renderers that show one sprite at one size then
@@ -55,6 +78,7 @@ class SpriteRasterCache {
     TextureAtlas& atlas_;
     std::unordered_map<const Sprite*, Entry> entries_;
     Last last_;
+    std::vector<Wanted> wanted_;
     std::int64_t frame_ = 0;
     int rasterised_ = 0;
 };
