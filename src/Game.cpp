@@ -3,6 +3,7 @@
 #include "audio_text/AudioController.h"
 #include "audio_text/AudioHandler.h"
 #include "audio_text/DebugSound.h"
+#include "audio_text/MusicController.h"
 #include "audio_text/TextTranslator.h"
 #include "creative/BackgroundController.h"
 #include "creative/BackgroundItem.h"
@@ -72,8 +73,13 @@
 #include "platform/scene/SceneManager.h"
 #include "services/ManagerAnalytics.h"
 #include "services/ManagerGoogle.h"
+#include "tutorial/FingerDragAndDrop.h"
+#include "tutorial/FingerTap.h"
+#include "tutorial/FingerTutorial.h"
+#include "tutorial/TutorialController.h"
 #include "ui/ButtonBase.h"
 #include "ui/CameraController.h"
+#include "ui/CameraObserve.h"
 #include "ui/DragGame_Child.h"
 #include "ui/LayerController.h"
 #include "ui/LayerElement.h"
@@ -148,6 +154,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<CameraController>();
     registry.Register<MouseDrag_LayerWorker>();
     registry.Register<LayerSetter>();
+    registry.Register<CameraObserve>();
     registry.Register<PanelAlign>();
     registry.Register<PanelAlignController>();
     registry.Register<ScrollerPanelController>();
@@ -161,7 +168,12 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<AudioController>();
     registry.Register<AudioHandler>();
     registry.Register<DebugSound>();
+    registry.Register<MusicController>();
     registry.Register<TextTranslator>();
+    registry.Register<FingerTutorial>();
+    registry.Register<FingerTap>();
+    registry.Register<FingerDragAndDrop>();
+    registry.Register<TutorialController>();
     registry.Register<TransformItem>();
     registry.Register<ColorLimit>();
     registry.Register<DrawableItem>();
@@ -203,7 +215,11 @@ void InstallGame(platform::World& world) {
         ManagerAnalytics::Preload();
         DebugSound::Init();
     });
-    scenes.AddStartupHook(platform::StartupMoment::AfterFirstScene, [] { AudioController::Preload(); });
+    scenes.AddStartupHook(platform::StartupMoment::AfterFirstScene, [] {
+        AudioController::Preload();
+        MusicController::Preload();
+        FingerTutorial::Init();
+    });
 }
 
 }  // namespace game

@@ -20,6 +20,8 @@ const std::map<std::string, Part>& Parts() {
         {"coinCounter", part::CoinCounter},
         {"rewardedVideo", part::RewardedVideo},
         {"bonusTargets", part::BonusTargets},
+        {"fingerHints", part::FingerHints},
+        {"pannedPicture", part::PannedPicture},
         {"cameraDrift", part::CameraDrift},
         {"backgrounds", part::Backgrounds},
         {"palette", part::Palette},

@@ -44,6 +44,8 @@ void MapButtons(Draft& d);        // the map's play buttons, the match-3 button,
 void BackgroundsPanel(Draft& d);  // the map's sliding panel of backgrounds
 void LoadingPanel(Draft& d);      // the scene loader and its loading screen with bar and percentage
 void MapController(Draft& d);     // the map's controller: outfits, draw order, banner
+void FingerHints(Draft& d);       // the tutorial controller and the finger template it clones
+void PannedPicture(Draft& d);     // a picture larger than the view, panned by the camera observer
 
 // A character's figure, named as in the art's wardrobe table (the key of its outfit file): its body,
 // a slot "Slot_<Kind>" per kind it wears (with the slot's drop area when asked) and its Character.
