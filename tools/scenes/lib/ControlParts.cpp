@@ -34,9 +34,25 @@ namespace {
 
 constexpr const char* kUiLayer = "UI";
 
-// A sliding panel of controls: its edge, factors and scale from the layout section, its controls
-// on a canvas in the world that takes presses, over its frame (none for an empty "frameSprite").
-// Gives the canvas's root element.
+// The coin badge of a price tag on a button: a plate with the price, itself a button that buys.
+void AddUiBadge(Draft& d, platform::Transform& button, int price) {
+    RectTransform& badge = d.PlacedButton(game::Chargeable::kCoinBadgeName, button, "kindMenu/badge");
+    badge.sceneObject().AddComponent<game::ButtonPurchase>();
+    d.PlacedText(game::Chargeable::kPriceTextName, badge.transform(), "kindMenu/badge/price",
+                 std::to_string(price));
+}
+
+// The place of the n-th button of the menu's grid, rows from the top.
+Vector2 GridPlace(const Layout& l, int n) {
+    const int columns = l.Whole("kindMenu/columns");
+    const Vector2 pitch = l.Pair("kindMenu/pitch");
+    const Vector2 first = l.Pair("kindMenu/first");
+    return {first.x + static_cast<float>(n % columns) * pitch.x,
+            first.y - static_cast<float>(n / columns) * pitch.y};
+}
+
+}  // namespace
+
 RectTransform& ControlPanel(Draft& d, const std::string& name, const std::string& section) {
     const Layout& l = d.layout();
     SceneObject& o = d.Object(name, &d.Kept("panels").transform());
@@ -58,25 +74,6 @@ RectTransform& ControlPanel(Draft& d, const std::string& name, const std::string
     d.Keep(section, o);
     return *canvas.GetComponent<RectTransform>();
 }
-
-// The coin badge of a price tag on a button: a plate with the price, itself a button that buys.
-void AddUiBadge(Draft& d, platform::Transform& button, int price) {
-    RectTransform& badge = d.PlacedButton(game::Chargeable::kCoinBadgeName, button, "kindMenu/badge");
-    badge.sceneObject().AddComponent<game::ButtonPurchase>();
-    d.PlacedText(game::Chargeable::kPriceTextName, badge.transform(), "kindMenu/badge/price",
-                 std::to_string(price));
-}
-
-// The place of the n-th button of the menu's grid, rows from the top.
-Vector2 GridPlace(const Layout& l, int n) {
-    const int columns = l.Whole("kindMenu/columns");
-    const Vector2 pitch = l.Pair("kindMenu/pitch");
-    const Vector2 first = l.Pair("kindMenu/first");
-    return {first.x + static_cast<float>(n % columns) * pitch.x,
-            first.y - static_cast<float>(n / columns) * pitch.y};
-}
-
-}  // namespace
 
 void GameLoop(Draft& d) {
     SceneObject& o = d.Object("GameController");

@@ -20,6 +20,9 @@ const std::map<std::string, Part>& Parts() {
         {"coinCounter", part::CoinCounter},
         {"rewardedVideo", part::RewardedVideo},
         {"bonusTargets", part::BonusTargets},
+        {"keepsakeMenu", part::KeepsakeMenu},
+        {"lookbook", part::Lookbook},
+        {"gallery", part::Gallery},
     };
     return parts;
 }

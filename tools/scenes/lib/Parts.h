@@ -36,6 +36,14 @@ void Wallet(Draft& d);          // "MoneyController", the wallet that decides pu
 void CoinCounter(Draft& d);     // the coin counter with its "+" on the top bar
 void RewardedVideo(Draft& d);   // the rewarded-video offer on the modal canvas
 void BonusTargets(Draft& d);    // the bonus targets and the area they wander in
+void KeepsakeMenu(Draft& d);    // "KeepsakeMenu": undo and camera buttons, the undo steps, the camera
+void Lookbook(Draft& d);        // the lookbook window and its button on the keepsake menu
+void Gallery(Draft& d);         // the gallery window and its button on the keepsake menu
+
+// A sliding panel of controls: its edge, factors and scale from the layout section, its controls
+// on a canvas in the world that takes presses, over its frame (none for an empty "frameSprite").
+// Gives the canvas's root element; the panel is kept under the section's name.
+platform::RectTransform& ControlPanel(Draft& d, const std::string& name, const std::string& section);
 
 // A modal window on the modal canvas: the veil "PanelObj" (hidden until shown, with its
 // entrance) and on it the window of the section's art, whose element it gives.
