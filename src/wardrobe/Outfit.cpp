@@ -47,8 +47,10 @@ void Outfit::DressIn(Character& character, const Items& target) {
         if (!Holds(worn, *item)) {
             ParentPlace* slot = character.GetParentPlaceFor(*item);
             if (slot == nullptr) continue;
-            // An item still flying back to its cell turns round: that flight must not land.
+            // An item still flying back to its cell turns round: that flight must not land. It
+            // leaves its panel as a tap sends it, changing to its worn look on the way.
             tweens.Kill(item->transform());
+            item->OnStartMoveFromPanel.Raise();
             item->SetInUseByCharacter(*slot);
         }
         dressed.push_back(ref);

@@ -85,8 +85,8 @@ TEST_F(OutfitPhotoTest, APictureShowsTheCharacterAndBackgroundOnlyAndIsNamedByDa
     EXPECT_TRUE(AudioController::IsSoundPlaying(std::string(OutfitPhoto::kShutterSound)));
     ASSERT_FALSE(file.empty());
     EXPECT_EQ(file.parent_path(), t.dataDir() / "Pictures");
-    EXPECT_TRUE(std::regex_match(file.filename().string(),
-                                 std::regex(R"(\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d_Mia\.png)")))
+    EXPECT_TRUE(
+        std::regex_match(file.filename().string(), std::regex(R"(\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d_Mia\.png)")))
         << file;
     EXPECT_THAT(Errors(), ::testing::IsEmpty());
 
@@ -135,7 +135,8 @@ TEST_F(OutfitPhotoTest, APictureThatCannotBeWrittenGivesOneLineAndTheGameGoesOn)
         t.log().Clear();
         EXPECT_TRUE(photo->Take().empty());
         ASSERT_EQ(Errors().size(), 1u);
-        EXPECT_THAT(Errors()[0], ::testing::StartsWith("The picture could not be saved in " + pictures.string()));
+        EXPECT_THAT(Errors()[0],
+                    ::testing::StartsWith("The picture could not be saved in " + pictures.string()));
         t.StepSeconds(1.0f);
         EXPECT_EQ(Errors().size(), 1u);
         EXPECT_FALSE(photo->flash->sceneObject().activeSelf());

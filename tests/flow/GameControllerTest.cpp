@@ -329,6 +329,13 @@ TEST_F(GameControllerTest, UndoTakesBackEachPutOnWithWhatItsClashTookOff) {
     platform::testing::ExpectNear(jeans->transform().position(), {-3, -4 + 2 * 2.1f, 0});
     EXPECT_TRUE(jeans->isInUseByCharacter);
     EXPECT_FALSE(dress->isInUseByCharacter);
+    for (DecorItem* item : {jeans, tee}) {  // in their worn looks, seen outside the panels
+        SCOPED_TRACE(item->name());
+        EXPECT_NEAR(item->transform().Find(DecorItemLayer::kWornLookName)->localScale().x, 1.0f, 1e-3f);
+        EXPECT_NEAR(item->transform().Find(DecorItemLayer::kPanelLookName)->localScale().x, 0.0f, 1e-3f);
+        for (auto* sprite : item->GetComponentsInChildren<platform::SpriteRenderer>())
+            EXPECT_EQ(sprite->maskInteraction, platform::SpriteMaskInteraction::None) << sprite->name();
+    }
 
     undo.OnButton();
     EXPECT_THAT(Worn(), ElementsAre("Jeans"));

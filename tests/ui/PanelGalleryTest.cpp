@@ -34,7 +34,8 @@ class PanelGalleryTest : public ::testing::Test {
                          .sceneObject()
                          .AddComponent<platform::UiText>();
         for (const auto& [name, x] : {std::pair{"ButtonNext", 350.0f}, std::pair{"ButtonBack", -350.0f}}) {
-            platform::testing::MakeImage(t, name, window.transform(), {80, 80}, {x, 0}, platform::Color::white())
+            platform::testing::MakeImage(t, name, window.transform(), {80, 80}, {x, 0},
+                                         platform::Color::white())
                 .sceneObject()
                 .AddComponent<platform::UiButton>();
         }

@@ -6,11 +6,11 @@
 #include <fstream>
 
 #include "WardrobeFixture.h"
-#include "support/Expect.h"
 #include "flow/ButtonLook.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
+#include "support/Expect.h"
 #include "util/JsonData.h"
 #include "wardrobe/Lookbook.h"
 #include "wardrobe/Outfit.h"
@@ -32,8 +32,8 @@ class LookbookTest : public ::testing::Test {
     void SetUp() override { Build(); }
 
     void Build() {
-        figure = testing::MakeFigure(t, "Mia", {-3, -4, 0}, {DecType::Head, DecType::Pants, DecType::Tshirt}, {},
-                                     {0, 2.1f, 0});
+        figure = testing::MakeFigure(t, "Mia", {-3, -4, 0}, {DecType::Head, DecType::Pants, DecType::Tshirt},
+                                     {}, {0, 2.1f, 0});
         history = &figure.character->sceneObject().AddComponent<OutfitHistory>();
         book = &figure.character->sceneObject().AddComponent<Lookbook>();
         SceneObject& shelf = t.Create("Shelf", {4, 0, 0});
@@ -166,7 +166,12 @@ TEST_F(LookbookTest, ASlotButtonSavesWhenFreePutsOnWhenTakenAndShowsTheLooksIcon
     button.spriteFree = platform::Sprite::FromPixels("free", {1, 1, {0, 0, 0, 255}});
     button.spriteTaken = platform::Sprite::FromPixels("taken", {1, 1, {255, 255, 255, 255}});
     auto capIcon = platform::Sprite::FromPixels("cap", {1, 1, {9, 9, 9, 255}});
-    cap->transform().Find(DecorItemLayer::kPanelLookName)->Find("Icon")->sceneObject().GetComponent<platform::SpriteRenderer>()->sprite = capIcon;
+    cap->transform()
+        .Find(DecorItemLayer::kPanelLookName)
+        ->Find("Icon")
+        ->sceneObject()
+        .GetComponent<platform::SpriteRenderer>()
+        ->sprite = capIcon;
     o.SetActive(true);
     EXPECT_EQ(frame.sprite, button.spriteFree);
     EXPECT_FALSE(icons[0]->activeSelf());

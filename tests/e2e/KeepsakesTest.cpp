@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Game.h"
+#include "flow/GameController.h"
+#include "platform/app/App.h"
+#include "platform/render/SpriteImporter.h"
+#include "support/TempFolder.h"
+#include "util/JsonData.h"
+#include "wardrobe/Character.h"
+#include "wardrobe/CharacterSavedParams.h"
+#include "wardrobe/LookbookSavedParams.h"
+
+namespace game {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::vector<std::string> Names(const CharacterSavedParams& outfit) {
+    std::vector<std::string> names;
+    for (const auto& c : outfit.list_Clothes)
+        names.push_back(c.clothName);
+    return names;
+}
+
+// The keepsakes of the first dressing scene, played through the executable's own loop by the
+// example script: a picture, two undo steps, a saved look put on again, and the gallery.
+TEST(KeepsakesTest, ExampleScriptTakesAPictureUndoesTwoStepsAndWearsASavedLookAgain) {
+    platform::testing::TempFolder folder{"dressup-e2e-keepsakes-"};
+    const std::filesystem::path& data = folder.path();
+    platform::AppOptions options;
+    options.headless = true;
+    options.fixedDeltaTime = 0.1f;
+    options.seed = 1;
+    options.dataDir = data;
+    options.script = std::filesystem::path(DRESSUP_SOURCE_DIR) / "docs/examples/keepsakes.txt";
+    platform::App app(options);
+    InstallGame(app.world());
+    auto log = std::make_shared<platform::CaptureLogSink>();
+    app.world().log().AddSink(log);
+
+    ASSERT_EQ(app.Run(), 0);
+
+    for (const auto& line : log->lines())
+        EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
+    const std::string outfit = (data / "Characters/Character1").string();
+    EXPECT_THAT(Names(JsonData::LoadFile<CharacterSavedParams>(outfit)), ElementsAre("Tshirt_Tee_Stripes_Coral"));
+    std::vector<std::string> worn;
+    for (const auto& item : GameController::instance->character->list_decorItem)
+        worn.push_back(item->name());
+    EXPECT_THAT(worn, ElementsAre("Tshirt_Tee_Stripes_Coral"));
+    const auto book = JsonData::LoadFile<LookbookSavedParams>(outfit + ".lookbook");
+    ASSERT_EQ(book.list_Looks.size(), 6u);
+    EXPECT_THAT(Names(book.list_Looks[0]), ElementsAre("Tshirt_Tee_Stripes_Coral"));
+    EXPECT_TRUE(book.list_Looks[1].list_Clothes.empty());
+    std::vector<std::filesystem::path> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(data / "Pictures"))
+        pictures.push_back(entry.path());
+    ASSERT_EQ(pictures.size(), 1u);
+
+    struct Look {
+        std::filesystem::path file;
+        float x, y;  // where to look, as fractions from the top left
+        bool (*seen)(platform::Color32);
+        const char* what;
+    };
+    const auto blue = [](platform::Color32 c) { return c.b > c.r + 40; };
+    const auto skin = [](platform::Color32 c) { return c.r > 200 && c.r > c.b + 20; };
+    const auto orange = [](platform::Color32 c) { return c.r > 200 && c.b < 100; };
+    const Look looks[] = {
+        {data / "keepsakes_dress.png", 0.5f, 0.7f, blue, "the blue dress on Mia"},
+        {data / "keepsakes_dress.png", 0.785f, 0.26f, orange, "the undo button"},
+        {pictures[0], 0.5f, 0.7f, blue, "the dress in the picture"},
+        {pictures[0], 0.785f, 0.26f, [](platform::Color32 c) { return c.b > 150; }, "the wall, not the button"},
+        {data / "keepsakes_undo_1.png", 0.48f, 0.78f, blue, "the jeans back on"},
+        {data / "keepsakes_undo_2.png", 0.48f, 0.78f, skin, "her legs without the jeans"},
+        {data / "keepsakes_trash.png", 0.48f, 0.78f, skin, "her legs after the trash"},
+        {data / "keepsakes_look_worn.png", 0.48f, 0.78f, skin, "the saved look, without jeans"},
+        {data / "keepsakes_gallery.png", 0.5f, 0.58f, blue, "the dress in the gallery"},
+    };
+    for (const Look& look : looks) {
+        const auto sprite = platform::SpriteImporter(app.world().log()).Import(look.file);
+        ASSERT_TRUE(sprite) << look.file;
+        const platform::Image picture = sprite->Rasterise(0, 0);
+        EXPECT_EQ(picture.width, 1280);
+        EXPECT_EQ(picture.height, 720);
+        const platform::Color32 c =
+            picture.PixelAt(static_cast<int>(look.x * 1280), 719 - static_cast<int>(look.y * 720));
+        EXPECT_TRUE(look.seen(c)) << look.file.filename() << " should show " << look.what << "; the pixel is "
+                                  << int{c.r} << ", " << int{c.g} << ", " << int{c.b};
+    }
+}
+
+}  // namespace
+}  // namespace game
