@@ -5,7 +5,14 @@ ARGS ?=
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all setup configure build run play test test-asan bench format format-check tidy clean
+SECONDS ?= 60
+FUZZ_JOBS ?= 4
+KILLS ?= 2000
+FRAMES ?= 100000
+SEED ?= 1
+
+.PHONY: all setup configure build run play test test-asan bench fuzz kill-test monkey monkey-memory soak bench-compare \
+	format format-check tidy clean
 
 all: build
 
@@ -41,6 +48,43 @@ bench:
 	@$(MAKE) --no-print-directory configure PRESET=release
 	@cmake --build --preset release -j $(JOBS) --target benchmarks
 	@for b in build/release/bin/bench_*; do echo "== $$b"; $$b; done
+
+# Builds the fuzz targets with clang and the sanitizers, then runs each for SECONDS seconds.
+fuzz: setup
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@./scripts/fuzz.sh $(SECONDS) $(FUZZ_JOBS)
+
+# Kills a saving game KILLS times at random moments; every saved file must stay whole (asan build).
+kill-test: setup
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS) --target killtest
+	./build/asan/bin/killtest --kills $(KILLS) --seed $(SEED)
+
+# Plays every scene of the build list with random input for FRAMES frames each, under the sanitizers.
+monkey: setup
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS) --target monkey
+	./build/asan/bin/monkey --frames $(FRAMES) --seed $(SEED)
+
+# The same in the optimised build (no sanitizer keeping freed memory), failing when memory grows.
+monkey-memory: setup
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target monkey
+	./build/release/bin/monkey --frames $(FRAMES) --seed $(SEED) --check-memory
+
+# The long runs: 2,000 kills, and 100,000 frames of every scene under the sanitizers and for memory.
+soak:
+	@$(MAKE) --no-print-directory kill-test KILLS=2000
+	@$(MAKE) --no-print-directory monkey FRAMES=100000
+	@$(MAKE) --no-print-directory monkey-memory FRAMES=100000
+
+# Our engine beside LÖVE (when installed: scripts/setup.sh --peers) in interleaved rounds, in a
+# window on a virtual display; ARGS go to bench/compare.sh (--help lists them).
+bench-compare:
+	@$(MAKE) --no-print-directory configure PRESET=release
+	@cmake --build --preset release -j $(JOBS) --target benchmarks dressup
+	@bench/compare.sh $(ARGS)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,8 +1,9 @@
 // Game_Character1 as the game runs it: the start-up services, the scene loaded from its file, then
 // frames of play at a fixed frame time while a child opens the dress panel, drags a dress onto
 // Mia and taps a top (bonus targets wander, the timer runs, the banner shows). Prints the load
-// time and the frame times (mean, median, 99th percentile). Run it in a window under xvfb-run, or
-// with --headless; `taskset -c 0,1` keeps it to two cores.
+// time and the frame times (mean, median, 99th percentile), whole and split into the drawing and
+// the rest of the frame. Run it in a window under xvfb-run, or with --headless; `taskset -c 0,1`
+// keeps it to two cores.
 //     bench_dressing [--frames 600] [--headless]
 #include <algorithm>
 #include <chrono>
@@ -16,6 +17,7 @@
 #include "Game.h"
 #include "platform/app/Modules.h"
 #include "platform/core/Camera.h"
+#include "platform/core/Hook.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderService.h"
@@ -41,36 +43,46 @@ Vector2 ScreenPointOf(platform::World& world, const char* name) {
 
 // What the child does, frame by frame: a tap on the dress button, a drag of a dress from its
 // cell to the figure's chest, a tap on a top.
-void Play(platform::World& world, int frame) {
-    platform::Input& input = world.input();
-    static Vector2 dragFrom, dragTo;
-    switch (frame) {
-        case 60:
-            input.QueuePointerDown(0, ScreenPointOf(world, "Button_Dress"));
-            return;
-        case 62:
-            input.QueuePointerUp(0, ScreenPointOf(world, "Button_Dress"));
-            return;
-        case 150:
-            dragFrom = ScreenPointOf(world, "Dress_Pinafore_Checks_Mint");
-            dragTo = ScreenPointOf(world, "Slot_Dress");
-            input.QueuePointerDown(0, dragFrom);
-            return;
-        case 200:
-            input.QueuePointerUp(0, dragTo);
-            return;
-        case 400:
-            input.QueuePointerDown(0, ScreenPointOf(world, "Button_Tshirt"));
-            return;
-        case 402:
-            input.QueuePointerUp(0, ScreenPointOf(world, "Button_Tshirt"));
-            return;
-        default:
-            if (frame > 150 && frame < 200) {
-                const float t = static_cast<float>(frame - 150) / 50.0f;
-                input.QueuePointerMove(Vector2::Lerp(dragFrom, dragTo + Vector2{80, 0}, t));
-            }
+class Child {
+  public:
+    void Play(platform::World& world, int frame) {
+        platform::Input& input = world.input();
+        switch (frame) {
+            case 60:
+                input.QueuePointerDown(0, ScreenPointOf(world, "Button_Dress"));
+                return;
+            case 62:
+                input.QueuePointerUp(0, ScreenPointOf(world, "Button_Dress"));
+                return;
+            case 150:
+                dragFrom_ = ScreenPointOf(world, "Dress_Pinafore_Checks_Mint");
+                dragTo_ = ScreenPointOf(world, "Slot_Dress");
+                input.QueuePointerDown(0, dragFrom_);
+                return;
+            case 200:
+                input.QueuePointerUp(0, dragTo_);
+                return;
+            case 400:
+                input.QueuePointerDown(0, ScreenPointOf(world, "Button_Tshirt"));
+                return;
+            case 402:
+                input.QueuePointerUp(0, ScreenPointOf(world, "Button_Tshirt"));
+                return;
+            default:
+                if (frame > 150 && frame < 200) {
+                    const float t = static_cast<float>(frame - 150) / 50.0f;
+                    input.QueuePointerMove(Vector2::Lerp(dragFrom_, dragTo_ + Vector2{80, 0}, t));
+                }
+        }
     }
+
+  private:
+    Vector2 dragFrom_, dragTo_;
+};
+
+void Print(const char* what, const FrameTimes& t) {
+    std::printf("%-12s mean %6.2f ms  median %6.2f ms  p99 %6.2f ms  max %6.2f ms\n", what, t.mean, t.median,
+                t.p99, t.max);
 }
 
 }  // namespace
@@ -109,19 +121,33 @@ int main(int argc, char** argv) {
         world.Step();  // the scene takes over, wakes up and runs its first frame
         const double loadMs = Ms(Clock::now() - loadStart);
 
-        std::vector<double> ms;
+        // The picture is timed apart from the rest of the frame: without a graphics card (Xvfb,
+        // the offscreen target) the rasteriser's fill is most of a frame, the game's own work the rest.
+        auto& render = world.GetService<platform::RenderService>();
+        std::vector<double> ms, drawMs;
+        const platform::HookBinding timedDraw = world.frameSteps().draw.Fill([&] {
+            const auto start = Clock::now();
+            render.DrawFrame(true);
+            drawMs.push_back(Ms(Clock::now() - start));
+        });
+        Child child;
         for (int frame = 1; frame <= frames; ++frame) {
-            Play(world, frame);
+            child.Play(world, frame);
             const auto start = Clock::now();
             world.Step();
             ms.push_back(Ms(Clock::now() - start));
         }
-        const FrameTimes times = FrameTimes::Of(ms);
-        auto& render = world.GetService<platform::RenderService>();
-        std::printf("Game_Character1, %d frames, renderer %s%s\n", frames, render.driverName().c_str(),
-                    render.headless() ? " (offscreen)" : "");
-        std::printf("load %8.1f ms   frame mean %6.2f ms  median %6.2f ms  p99 %6.2f ms  max %6.2f ms\n",
-                    loadMs, times.mean, times.median, times.p99, times.max);
+        std::vector<double> gameMs(ms.size());
+        for (std::size_t i = 0; i < ms.size(); ++i)
+            gameMs[i] = ms[i] - drawMs[i];
+        std::printf("Game_Character1, %d frames, renderer %s%s, load %.1f ms\n", frames,
+                    render.driverName().c_str(), render.headless() ? " (offscreen)" : "", loadMs);
+        Print("frame", FrameTimes::Of(ms));
+        Print("  drawing", FrameTimes::Of(drawMs));
+        Print("  the rest", FrameTimes::Of(gameMs));
+        const platform::RenderService::FrameStats& last = render.lastFrame();
+        std::printf("last frame: %d items, %d triangles, %d draw calls, %d textures\n", last.itemsDrawn,
+                    last.triangles, last.drawCalls, last.textures);
     }
     std::error_code ec;
     std::filesystem::remove_all(data, ec);

@@ -14,15 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "DrawingStage.h"
 #include "FrameTimes.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Camera.h"
-#include "platform/core/Transform.h"
-#include "platform/core/World.h"
-#include "platform/render/RenderService.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
-#include "platform/storage/Resources.h"
 
 namespace {
 
@@ -90,31 +86,10 @@ std::string Square(int px, const char* fill, const char* stroke) {
 constexpr const char* kFills[] = {"#ff6b6b", "#ffd93d", "#6bcb77", "#4d96ff",
                                   "#c77dff", "#ff9f1c", "#2ec4b6", "#e71d36"};
 
-struct Stage {
-    World world;
-    RenderService* render = nullptr;
-
-    Stage(const Options& o, bool pack) : world(Settings()) {
-        world.AddService<Resources>(world, std::filesystem::path(DRESSUP_ASSETS_DIR) / "Resources");
-        RenderSettings rs;
-        rs.headless = o.headless;
-        rs.vsync = false;  // measure how fast frames can be made, not the display's rate
-        rs.packAtlases = pack;
-        rs.windowTitle = "Dress-Up Town: drawing benchmark";
-        rs.sortingLayersFile = std::filesystem::path(DRESSUP_ASSETS_DIR) / "Settings" / "SortingLayers.json";
-        render = &world.AddService<RenderService>(world, rs);
-        SceneObject& cam = world.CreateObject("Main Camera");
-        cam.SetTag(Camera::kMainCameraTag);
-        cam.transform().SetPosition({0, 0, -10});
-        cam.AddComponent<Camera>().orthographicSize = 720.0f / 2.0f / 32.0f;  // 32 pixels to a unit
-    }
-    static WorldSettings Settings() {
-        WorldSettings s;
-        s.seedFromClock = false;
-        s.fixedDeltaTime = 1.0f / 60.0f;
-        s.screen = {1280, 720, 96};
-        return s;
-    }
+// 32 pixels to a world unit, the camera at the origin.
+struct Stage : bench::DrawingStage {
+    Stage(const Options& o, bool pack)
+        : DrawingStage(o.headless, pack, "Dress-Up Town: drawing benchmark", 32.0f) {}
 };
 
 struct Result {

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds, tests and runs with.
 # Safe to run again: it installs only what is missing. Uses sudo unless run as root.
+# `scripts/setup.sh --peers` also installs what bench/compare.sh measures beside our engine
+# (LÖVE 11.4 and GNU time); nothing else needs them.
 set -euo pipefail
 
 packages=(
@@ -8,8 +10,12 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libsndfile1-dev libasound2-dev
   libbox2d-dev nlohmann-json3-dev libpugixml-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
+  clang libclang-rt-14-dev llvm
   fonts-dejavu-core xvfb xauth
 )
+if [ "${1:-}" = "--peers" ]; then
+  packages+=(love time)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

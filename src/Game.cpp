@@ -4,6 +4,16 @@
 #include "audio_text/AudioHandler.h"
 #include "audio_text/DebugSound.h"
 #include "audio_text/TextTranslator.h"
+#include "creative/BackgroundController.h"
+#include "creative/BackgroundItem.h"
+#include "creative/ButtonBackground.h"
+#include "creative/ButtonColor.h"
+#include "creative/ButtonDraw.h"
+#include "creative/ButtonDrawCancel.h"
+#include "creative/ButtonDrawOK.h"
+#include "creative/ButtonShowBackgrounds.h"
+#include "creative/DrawController.h"
+#include "creative/DrawableItem.h"
 #include "creative/OutfitPhoto.h"
 #include "economy/Bot2dMovement.h"
 #include "economy/ButtonAddMoney.h"
@@ -62,6 +72,7 @@
 #include "services/ManagerAnalytics.h"
 #include "services/ManagerGoogle.h"
 #include "ui/ButtonBase.h"
+#include "ui/CameraController.h"
 #include "ui/DragGame_Child.h"
 #include "ui/LayerController.h"
 #include "ui/LayerElement.h"
@@ -78,6 +89,8 @@
 #include "ui/PanelUISave.h"
 #include "ui/PanelUISizeParams.h"
 #include "ui/ScrollerPanelController.h"
+#include "util/ColorLimit.h"
+#include "util/TransformItem.h"
 #include "wardrobe/Character.h"
 #include "wardrobe/DecorItem.h"
 #include "wardrobe/DecorItemLayer.h"
@@ -136,6 +149,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<OtherDGCRemover>();
     registry.Register<LayerElement>();
     registry.Register<LayerController>();
+    registry.Register<CameraController>();
     registry.Register<MouseDrag_LayerWorker>();
     registry.Register<LayerSetter>();
     registry.Register<PanelAlign>();
@@ -152,6 +166,18 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<AudioHandler>();
     registry.Register<DebugSound>();
     registry.Register<TextTranslator>();
+    registry.Register<TransformItem>();
+    registry.Register<ColorLimit>();
+    registry.Register<DrawableItem>();
+    registry.Register<DrawController>();
+    registry.Register<ButtonShowBackgrounds>();
+    registry.Register<ButtonColor>();
+    registry.Register<ButtonDraw>();
+    registry.Register<ButtonDrawOK>();
+    registry.Register<ButtonDrawCancel>();
+    registry.Register<BackgroundController>();
+    registry.Register<BackgroundItem>();
+    registry.Register<ButtonBackground>();
     registry.Register<ManagerAnalytics>();
     registry.Register<ManagerGoogle>();
     registry.Register<LevelStructure>();

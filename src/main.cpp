@@ -3,9 +3,10 @@
 #include "platform/app/AppOptions.h"
 
 int main(int argc, char** argv) {
+    const auto started = platform::FrameTimeReport::Clock::now();
     platform::AppOptions options;
     if (auto exitCode = platform::AppOptions::Parse(argc, argv, options)) return *exitCode;
-    platform::App app(std::move(options));
+    platform::App app(std::move(options), started);
     game::InstallGame(app.world());
     return app.Run();
 }

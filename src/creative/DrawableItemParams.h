@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/core/Fields.h"
 #include "platform/math/Color.h"
@@ -18,6 +20,18 @@ struct DrawableItemParams {
 
     static void DeclareFields(platform::Fields<DrawableItemParams>& f) {
         f.Add("activeObjName", &DrawableItemParams::activeObjName).Add("color", &DrawableItemParams::color);
+    }
+
+    // A tint whose channels are not all numbers from 0 to 1 is refused.
+    std::string DataProblem() const {
+        const std::pair<const char*, float> channels[] = {
+            {"r", color.r}, {"g", color.g}, {"b", color.b}, {"a", color.a}};
+        for (const auto& [name, value] : channels) {
+            if (!std::isfinite(value) || value < 0.0f || value > 1.0f)
+                return std::string("the colour channel \"") + name + "\" holds " + std::to_string(value) +
+                       ", not a number from 0 to 1";
+        }
+        return {};
     }
 
     bool operator==(const DrawableItemParams&) const = default;

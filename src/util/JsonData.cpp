@@ -43,13 +43,15 @@ class DataFileWriter final : public platform::FieldWriter {
     void WriteTemplatePart(const platform::Object*, Json& out) override { platform::fieldjson::SetNull(out); }
 };
 
-// The data-file side of reading fields; keeps the first value that does not fit, with its place.
+// The data-file side of reading fields. Keeps the first value that does not fit, with its place,
+// and the values of the right kind that their fields cannot hold, which are left out alone.
 class DataFileReader final : public platform::FieldReader {
   public:
     platform::FieldForm form() const override { return platform::FieldForm::DataFile; }
     void Error(std::string_view problem) override {
-        if (problem_.empty()) problem_ = "\"" + Where() + "\": " + std::string(problem);
+        if (problem_.empty()) problem_ = Placed(problem);
     }
+    void OutOfRange(std::string_view problem) override { refused_.push_back(Placed(problem)); }
     platform::Object* ResolveRef(const Json&, const platform::ObjectKind&) override {
         Error("a data file cannot refer to scene objects");
         return nullptr;
@@ -64,9 +66,21 @@ class DataFileReader final : public platform::FieldReader {
         return nullptr;
     }
     const std::string& problem() const { return problem_; }
+    const std::vector<std::string>& refused() const { return refused_; }
+    // The first fault of either kind, or empty.
+    std::string firstFault() const {
+        return !problem_.empty() || refused_.empty() ? problem_ : refused_.front();
+    }
 
   private:
+    // The problem after the place it was found, when there is one.
+    std::string Placed(std::string_view problem) const {
+        const std::string where = Where();
+        return where.empty() ? std::string(problem) : "\"" + where + "\": " + std::string(problem);
+    }
+
     std::string problem_;
+    std::vector<std::string> refused_;
 };
 
 // A name beside the file that nothing uses yet: Hat.json.damaged, then Hat.json.damaged-2, ...
@@ -114,8 +128,22 @@ std::optional<std::vector<std::string>> ListFolder(const std::string& path, Entr
 }  // namespace
 
 std::string JsonData::WithFileNameRule(std::string path) {
-    if (path.find(kExtension) == std::string::npos) path += kExtension;
+    const std::size_t lastSeparator = path.rfind(kSeparator);
+    const std::size_t nameStart = lastSeparator == std::string::npos ? 0 : lastSeparator + 1;
+    if (path.find(kExtension, nameStart) == std::string::npos) path += kExtension;
     return path;
+}
+
+std::string JsonData::FileToRead(const std::string& path) {
+    std::string file = WithFileNameRule(path);
+    // The rule once looked at the whole path, so under a folder whose name holds ".json" files
+    // were saved without the extension; such a file is read until the record is saved again.
+    std::error_code ec;
+    if (path.find(kExtension) != std::string::npos && !fs::exists(file, ec) &&
+        fs::is_regular_file(path, ec)) {
+        return path;
+    }
+    return file;
 }
 
 std::string JsonData::Join(const std::string& folder, const std::string& fileName) {
@@ -124,7 +152,7 @@ std::string JsonData::Join(const std::string& folder, const std::string& fileNam
     return folder + kSeparator + fileName;
 }
 
-void JsonData::SaveRecord(const std::string& fullpath, const WriteFields& write) {
+void JsonData::SaveRecord(const std::string& fullpath, const WriteFields& write, const ReadFields& readBack) {
     const std::string file = WithFileNameRule(fullpath);
     if (!write) {
         Error("Trying to save null data!");
@@ -144,6 +172,15 @@ void JsonData::SaveRecord(const std::string& fullpath, const WriteFields& write)
     Json doc;
     DataFileWriter writer;
     write(doc, writer);
+    // A value that cannot be read back (a float that is not a finite number) would make the whole
+    // file damaged at the next load; the file keeps its content instead.
+    DataFileReader check;
+    readBack(doc, check);
+    if (const std::string fault = check.firstFault(); !fault.empty()) {
+        EngineError("cannot save " + file + ": it would not read back (" + fault +
+                    "); the file keeps what it held before");
+        return;
+    }
     const std::string text = doc.dump(kIndent, ' ', false, Json::error_handler_t::replace) + "\n";
     if (std::string error = platform::DurableFile::Replace(file, text); !error.empty()) {
         EngineError("cannot save " + file + " (" + error + "); the file keeps what it held before");
@@ -180,6 +217,10 @@ JsonData::LoadResult JsonData::ReadRecord(const std::string& file, bool reportMi
     } catch (const Json::parse_error& e) {
         SetAside(file, "malformed JSON at byte " + std::to_string(e.byte));
         return LoadResult::Damaged;
+    } catch (const Json::exception& e) {
+        // Values the library cannot hold, such as numbers too large for a double.
+        SetAside(file, "malformed JSON (" + platform::fieldjson::LibraryMessage(e) + ")");
+        return LoadResult::Damaged;
     }
     if (!doc.is_object()) {
         SetAside(file, "it holds " + platform::fieldjson::Describe(doc) + ", not a record");
@@ -191,6 +232,9 @@ JsonData::LoadResult JsonData::ReadRecord(const std::string& file, bool reportMi
         SetAside(file, reader.problem());
         return LoadResult::Damaged;
     }
+    for (const std::string& refused : reader.refused())
+        EngineError("the data file " + file + ": " + refused +
+                    "; the value is left out and the field keeps its default");
     return LoadResult::Loaded;
 }
 

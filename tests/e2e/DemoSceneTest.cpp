@@ -1,10 +1,8 @@
-#include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "Game.h"
+#include "e2e/ScriptedRun.h"
 #include "input/MouseDrag.h"
 #include "platform/app/App.h"
 #include "platform/core/Transform.h"
@@ -16,28 +14,11 @@ namespace {
 
 // The demo scene played through the executable's own loop by the example input script, as a
 // player's bug report would be replayed.
-class DemoSceneTest : public ::testing::Test {
-  protected:
-    DemoSceneTest() {
-        std::random_device rd;
-        data = std::filesystem::temp_directory_path() / ("dressup-e2e-" + std::to_string(rd()));
-    }
-    ~DemoSceneTest() override {
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
-    }
-
-    std::filesystem::path data;
-};
+class DemoSceneTest : public ScriptedRun {};
 
 TEST_F(DemoSceneTest, ExampleScriptClicksTheButtonAndTheHatFliesHome) {
-    platform::AppOptions options;
-    options.headless = true;
-    options.fixedDeltaTime = 1.0f / 60.0f;
-    options.seed = 1;
-    options.dataDir = data;
+    platform::AppOptions options = OptionsFor("demo.txt");
     options.scene = "Demo";
-    options.script = std::filesystem::path(DRESSUP_SOURCE_DIR) / "docs/examples/demo.txt";
     options.screenshot = data / "end.png";
     platform::App app(options);
     InstallGame(app.world());
@@ -64,13 +45,7 @@ TEST_F(DemoSceneTest, ExampleScriptClicksTheButtonAndTheHatFliesHome) {
     EXPECT_EQ(app.world().FindObject("Hat")->transform().position(), hatStart);
     for (const auto& line : log->lines())
         EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
-    for (const char* shot : {"demo_button.png", "demo_dragging.png", "demo_home.png", "end.png"}) {
-        SDL_Surface* picture = IMG_Load((data / shot).c_str());
-        ASSERT_NE(picture, nullptr) << shot;
-        EXPECT_EQ(picture->w, 1280);
-        EXPECT_EQ(picture->h, 720);
-        SDL_FreeSurface(picture);
-    }
+    ExpectScreenshots({"demo_button.png", "demo_dragging.png", "demo_home.png", "end.png"});
 }
 
 }  // namespace

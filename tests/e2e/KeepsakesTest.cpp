@@ -44,7 +44,8 @@ TEST(KeepsakesTest, ExampleScriptTakesAPictureUndoesTwoStepsAndWearsASavedLookAg
     for (const auto& line : log->lines())
         EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
     const std::string outfit = (data / "Characters/Character1").string();
-    EXPECT_THAT(Names(JsonData::LoadFile<CharacterSavedParams>(outfit)), ElementsAre("Tshirt_Tee_Stripes_Coral"));
+    EXPECT_THAT(Names(JsonData::LoadFile<CharacterSavedParams>(outfit)),
+                ElementsAre("Tshirt_Tee_Stripes_Coral"));
     std::vector<std::string> worn;
     for (const auto& item : GameController::instance->character->list_decorItem)
         worn.push_back(item->name());
@@ -71,7 +72,8 @@ TEST(KeepsakesTest, ExampleScriptTakesAPictureUndoesTwoStepsAndWearsASavedLookAg
         {data / "keepsakes_dress.png", 0.5f, 0.7f, blue, "the blue dress on Mia"},
         {data / "keepsakes_dress.png", 0.785f, 0.26f, orange, "the undo button"},
         {pictures[0], 0.5f, 0.7f, blue, "the dress in the picture"},
-        {pictures[0], 0.785f, 0.26f, [](platform::Color32 c) { return c.b > 150; }, "the wall, not the button"},
+        {pictures[0], 0.785f, 0.26f, [](platform::Color32 c) { return c.b > 150; },
+         "the wall, not the button"},
         {data / "keepsakes_undo_1.png", 0.48f, 0.78f, blue, "the jeans back on"},
         {data / "keepsakes_undo_2.png", 0.48f, 0.78f, skin, "her legs without the jeans"},
         {data / "keepsakes_trash.png", 0.48f, 0.78f, skin, "her legs after the trash"},
@@ -84,10 +86,15 @@ TEST(KeepsakesTest, ExampleScriptTakesAPictureUndoesTwoStepsAndWearsASavedLookAg
         const platform::Image picture = sprite->Rasterise(0, 0);
         EXPECT_EQ(picture.width, 1280);
         EXPECT_EQ(picture.height, 720);
-        const platform::Color32 c =
-            picture.PixelAt(static_cast<int>(look.x * 1280), 719 - static_cast<int>(look.y * 720));
-        EXPECT_TRUE(look.seen(c)) << look.file.filename() << " should show " << look.what << "; the pixel is "
-                                  << int{c.r} << ", " << int{c.g} << ", " << int{c.b};
+        // The camera drifts a little, so a few pixels around the place will do.
+        const int x = static_cast<int>(look.x * 1280);
+        const int y = 719 - static_cast<int>(look.y * 720);
+        bool seen = false;
+        for (int dy = -12; dy <= 12 && !seen; dy += 4) {
+            for (int dx = -12; dx <= 12 && !seen; dx += 4)
+                seen = look.seen(picture.PixelAt(x + dx, y + dy));
+        }
+        EXPECT_TRUE(seen) << look.file.filename() << " should show " << look.what;
     }
 }
 

@@ -37,6 +37,7 @@ TestWorld::TestWorld(TestWorldOptions options)
     ModuleSettings modules = ModuleSettings::Headless();
     modules.dataDir = dataDir_;
     modules.assetsDir = assetsDir_;
+    modules.fillUnseenFrames = options.fillUnseenFrames;
     if (ownsAssets_) {
         // A fresh folder is empty but for the engine's settings, which every world reads.
         const auto settings = std::filesystem::path(ModuleSettings{}.assetsDir) / "Settings";

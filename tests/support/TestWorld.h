@@ -18,6 +18,8 @@ struct TestWorldOptions {
     float frameSeconds = 0.1f;
     // A fresh, empty assets folder (scenes, build list, resource folder) instead of the game's.
     bool freshAssets = false;
+    // False: as in the executable's headless runs, only captures fill pixels.
+    bool fillUnseenFrames = true;
 };
 
 // A headless world for tests: a fixed frame time, an 800 x 600 screen, a main camera at

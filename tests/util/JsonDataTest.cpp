@@ -3,10 +3,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "creative/DrawableItemParams.h"
 #include "support/CaseName.h"
+#include "support/FailingWrites.h"
 #include "support/TestWorld.h"
 #include "util/JsonData.h"
 #include "wardrobe/CharacterSavedParams.h"
@@ -126,10 +128,23 @@ INSTANTIATE_TEST_SUITE_P(
                       NameRuleCase{"Characters/Girl1.json", "Characters/Girl1.json"},
                       NameRuleCase{"Characters/Girl1.JSON", "Characters/Girl1.JSON.json"},  // case counts
                       NameRuleCase{"Characters/Girl1.json.old",
-                                   "Characters/Girl1.json.old"},         // not the ending
-                      NameRuleCase{"Old.json/Girl1", "Old.json/Girl1"},  // anywhere in the path
+                                   "Characters/Girl1.json.old"},              // not the ending
+                      NameRuleCase{"Old.json/Girl1", "Old.json/Girl1.json"},  // the file's name only
+                      NameRuleCase{"my.json.d/Characters/Girl1", "my.json.d/Characters/Girl1.json"},
                       NameRuleCase{"Game_Character1/Hair/Bow (2)", "Game_Character1/Hair/Bow (2).json"}),
     platform::testing::NamedBy(&NameRuleCase::given));
+
+TEST_F(JsonDataTest, AFileSavedWithoutExtensionUnderAFolderNamedJsonStillLoads) {
+    const CharacterSavedParams outfit{{{"Hat3"}}};
+    JsonData::Save(At("my.json.d/Characters/Girl1.json"), outfit);
+    fs::rename(root / "my.json.d/Characters/Girl1.json", root / "my.json.d/Characters/Girl1");
+    EXPECT_EQ(JsonData::LoadFile<CharacterSavedParams>(At("my.json.d/Characters/Girl1")), outfit);
+
+    // Once saved under the file's own rule, that file is the one read.
+    const CharacterSavedParams next{{{"Bow"}}};
+    JsonData::Save(At("my.json.d/Characters/Girl1"), next);
+    EXPECT_EQ(JsonData::LoadFile<CharacterSavedParams>(At("my.json.d/Characters/Girl1")), next);
+}
 
 TEST_F(JsonDataTest, WritesFieldsByNameInDeclarationOrderIndented) {
     JsonData::Save(At("sample"), FilledSample());
@@ -238,10 +253,13 @@ TEST_F(JsonDataTest, SavingAgainKeepsOnlyTheLastRecordAndNoTemporaryFile) {
 TEST_F(JsonDataTest, AFailedSaveLeavesTheOldFileAndIsNotReportedAsSaved) {
     const CharacterSavedParams old{{{"Hat3"}}};
     JsonData::Save(At("Characters/Girl1"), old);
-    fs::create_directories(root / "Characters/Girl1.json.tmp");  // the temporary file cannot be made
     t.log().Clear();
 
-    JsonData::Save(At("Characters/Girl1"), CharacterSavedParams{{{"Bow"}}});
+    {
+        platform::testing::FailingWrites diskFull;
+        JsonData::Save(At("Characters/Girl1"), CharacterSavedParams{{{"Bow"}}});
+    }
+    EXPECT_THAT(FilesUnderRoot(), ElementsAre("Characters/Girl1.json"));
     EXPECT_THAT(t.gameLines(), IsEmpty());
     EXPECT_THAT(t.engineLines(), ElementsAre(AllOf(HasSubstr("cannot save " + At("Characters/Girl1.json")),
                                                    HasSubstr("keeps what it held"))));
@@ -286,11 +304,42 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DamageCase{"CutShort", R"({"list_Clothes": [{"clothName": "Ha)", "malformed JSON"},
                       DamageCase{"Empty", "", "malformed JSON"},
                       DamageCase{"NotARecord", "[1, 2]", "not a record"},
+                      DamageCase{"NumberBeyondADouble", R"({"list_Clothes": [], "size": -1e400})",
+                                 "malformed JSON (number overflow"},
                       DamageCase{"WrongKind", R"({"list_Clothes": {"clothName": "Hat3"}})",
                                  "\"list_Clothes\": expected a list"},
                       DamageCase{"WrongKindDeep", R"({"list_Clothes": [{"clothName": 7}]})",
                                  "\"list_Clothes[0].clothName\": expected a text"}),
     [](const ::testing::TestParamInfo<DamageCase>& c) { return c.param.label; });
+
+TEST_F(JsonDataTest, ANumberBeyondItsFieldIsRefusedAloneAndTheRestLoads) {
+    WriteText(root / "sample.json", R"({"coins": 99999999999, "speed": 1e39, "title": "Cap",
+                                        "tint": {"r": -1e39, "g": 0}, "main": {"name": "Hat"}})");
+    Sample expected;
+    expected.title = "Cap";
+    expected.main.name = "Hat";
+    EXPECT_EQ(JsonData::LoadFile<Sample>(At("sample")), expected);
+    EXPECT_THAT(t.engineLines(), ElementsAre(AllOf(HasSubstr(At("sample.json")), HasSubstr("\"coins\"")),
+                                             AllOf(HasSubstr(At("sample.json")), HasSubstr("\"speed\"")),
+                                             AllOf(HasSubstr(At("sample.json")), HasSubstr("\"tint\""))));
+    EXPECT_THAT(FilesUnderRoot(), ElementsAre("sample.json"));  // nothing kept aside
+}
+
+TEST_F(JsonDataTest, ARecordThatWouldNotReadBackIsNotWritten) {
+    const Sample saved = FilledSample();
+    JsonData::Save(At("sample"), saved);
+    Sample notANumber = saved, endless = saved;
+    notANumber.speed = std::numeric_limits<float>::quiet_NaN();
+    endless.tint.g = std::numeric_limits<float>::infinity();
+    for (const Sample& broken : {notANumber, endless}) {
+        t.log().Clear();
+        JsonData::Save(At("sample"), broken);
+        EXPECT_THAT(t.gameLines(), IsEmpty());
+        EXPECT_THAT(t.engineLines(), ElementsAre(AllOf(HasSubstr("cannot save " + At("sample.json")),
+                                                       HasSubstr("keeps what it held"))));
+        EXPECT_EQ(JsonData::LoadFile<Sample>(At("sample")), saved);
+    }
+}
 
 TEST_F(JsonDataTest, AFolderInPlaceOfTheFileIsLeftAlone) {
     fs::create_directories(root / "Characters/Girl1.json");

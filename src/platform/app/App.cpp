@@ -27,8 +27,10 @@ WorldSettings SettingsFrom(const AppOptions& o) {
 
 }  // namespace
 
-App::App(AppOptions options)
-    : options_(std::move(options)), world_(std::make_unique<World>(SettingsFrom(options_))) {
+App::App(AppOptions options, FrameTimeReport::Clock::time_point started)
+    : options_(std::move(options)),
+      world_(std::make_unique<World>(SettingsFrom(options_))),
+      frameTimes_(started) {
     world_->log().AddSink(std::make_shared<TerminalLogSink>(stderr, isatty(fileno(stderr)) != 0));
     if (!options_.logFile.empty()) {
         auto file = std::make_shared<FileLogSink>(options_.logFile);
@@ -46,6 +48,7 @@ App::App(AppOptions options)
             return render->SaveScreenshot(file);
         };
         hooks_.quitRequested = [render] { return render->quitRequested(); };
+        hooks_.displayWaitMs = [render] { return render->lastFrame().displayWaitMs; };
     }
     if (SceneManager* scenes = world_->TryGetService<SceneManager>()) {
         hooks_.startSceneLoaded = [scenes] { return scenes->firstSceneLoaded(); };
@@ -87,19 +90,39 @@ int App::Run() {
         return kExitBadScript;
     }
     LoadStartScene();
-    using Clock = std::chrono::steady_clock;
+    using Clock = FrameTimeReport::Clock;
     const auto frameBudget = std::chrono::microseconds(16667);
     for (int frame = 0; !quit_ && (options_.frames < 0 || frame < options_.frames); ++frame) {
         const auto start = Clock::now();
-        world_->Step();
-        if (frame == 0 && !StartSceneLoaded()) return kExitNoStartScene;
+        StepTimed();
+        if (frame == 0 && !StartSceneLoaded()) return Finish(kExitNoStartScene);
         AfterFrame();
-        // With nothing to wait on (no window, no vsync) keep to about 60 frames a second, except
-        // in headless runs, which go as fast as they can.
-        if (!options_.headless) std::this_thread::sleep_until(start + frameBudget);
+        // A window keeps to about 60 frames a second even where the display does not pace it;
+        // headless runs, and runs without vsync, go as fast as they can.
+        if (!options_.headless && options_.vsync) std::this_thread::sleep_until(start + frameBudget);
     }
     if (!options_.screenshot.empty() && !SaveScreenshot(options_.screenshot)) screenshotFailed_ = true;
-    return ExitCode();
+    return Finish(ExitCode());
+}
+
+void App::StepTimed() {
+    const auto start = FrameTimeReport::Clock::now();
+    world_->Step();
+    const auto end = FrameTimeReport::Clock::now();
+    const double waited = hooks_.displayWaitMs ? hooks_.displayWaitMs() : 0.0;
+    frameTimes_.AddFrame(end, std::chrono::duration<double, std::milli>(end - start).count() - waited);
+}
+
+// Writes the frame-time report when one was asked for; a report that cannot be written turns a
+// clean exit into a failed one.
+int App::Finish(int exitCode) {
+    if (options_.statsFile.empty()) return exitCode;
+    if (const std::string error = frameTimes_.Write(options_.statsFile); !error.empty()) {
+        world_->log().EngineError("cannot write the frame-time report " + options_.statsFile.string() + ": " +
+                                  error);
+        return exitCode == kExitOk ? kExitStatsFailed : exitCode;
+    }
+    return exitCode;
 }
 
 bool App::StartSceneLoaded() {

@@ -6,6 +6,7 @@
 
 #include "platform/app/AppHooks.h"
 #include "platform/app/AppOptions.h"
+#include "platform/app/FrameTimeReport.h"
 #include "platform/core/Input.h"
 #include "platform/core/World.h"
 
@@ -25,8 +26,11 @@ class App {
     static constexpr int kExitBadScript = 2;         // the input script could not be read; nothing ran
     static constexpr int kExitNoStartScene = 3;      // the start scene did not load; one frame ran
     static constexpr int kExitScriptStepFailed = 4;  // a script step could not run (an unknown object)
+    static constexpr int kExitStatsFailed = 5;       // the frame-time report could not be written
 
-    explicit App(AppOptions options);
+    // `started` is when the program started, which the report's first-frame time counts from.
+    explicit App(AppOptions options,
+                 FrameTimeReport::Clock::time_point started = FrameTimeReport::Clock::now());
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -40,10 +44,12 @@ class App {
     std::filesystem::path screenshotFolder() const;
 
     // Steps frames until the frame limit, the end of the input script, or a request to quit
-    // (window close, the script's quit step, the quit key); then writes the --screenshot. Returns
+    // (window close, the script's quit step, the quit key); then writes the --screenshot and the
+    // --stats report. Returns
     // the program's exit code (above); a run whose start scene does not load stops after the
     // first frame.
     int Run();
+    const FrameTimeReport& frameTimes() const { return frameTimes_; }
     void RequestQuit() { quit_ = true; }
 
   private:
@@ -51,6 +57,8 @@ class App {
     void LoadStartScene();
     bool StartSceneLoaded();
     void AfterFrame();
+    void StepTimed();
+    int Finish(int exitCode);
     int ExitCode();
     bool SaveScreenshot(const std::filesystem::path& file);
     std::filesystem::path NewScreenshotName() const;
@@ -58,6 +66,7 @@ class App {
     AppOptions options_;
     std::unique_ptr<World> world_;
     AppHooks hooks_;
+    FrameTimeReport frameTimes_;
     InputScriptPlayer* script_ = nullptr;
     bool scriptBroken_ = false;
     bool screenshotFailed_ = false;

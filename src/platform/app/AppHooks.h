@@ -19,6 +19,9 @@ struct AppHooks {
     // Whether the start scene has taken over; asked after the first frame, and a run whose start
     // scene did not load stops there. Empty: not asked.
     std::function<bool()> startSceneLoaded;
+    // Milliseconds the last frame spent waiting for the display's refresh, which is not the
+    // frame's own work. Empty: frames never wait.
+    std::function<double()> displayWaitMs;
 };
 
 }  // namespace platform

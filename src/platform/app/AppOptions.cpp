@@ -46,11 +46,21 @@ const CLI::Validator kPngFile(
 
 const CLI::Validator kFolder(
     [](std::string& path) -> std::string {
+        if (path.empty()) return "an empty name is no folder; leave out --data-dir for the default one";
         std::error_code ec;
         const bool isFile = std::filesystem::exists(path, ec) && !std::filesystem::is_directory(path, ec);
         return isFile ? path + " is a file; give a folder (it is made when missing)" : "";
     },
     "DIR");
+
+const CLI::Validator kFileName(
+    [](std::string& path) -> std::string {
+        std::error_code ec;
+        return std::filesystem::is_directory(path, ec)
+                   ? path + " is a folder; give a file name, like stats.json"
+                   : "";
+    },
+    "FILE");
 
 }  // namespace
 
@@ -59,6 +69,9 @@ ModuleSettings AppOptions::moduleSettings() const {
     s.headless = headless;
     s.dataDir = dataDir;
     s.language = language;
+    s.vsync = vsync;
+    // Headless runs show nothing between their screenshots.
+    s.fillUnseenFrames = !headless;
     s.ads = ads;
     return s;
 }
@@ -88,6 +101,15 @@ std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptio
     cli.add_option("--screenshot", o.screenshot, "Save a screenshot to this PNG file at exit")
         ->check(kPngFile);
     cli.add_option("--log-file", o.logFile, "Also append the log to this file");
+    cli.add_option("--stats", o.statsFile,
+                   "At exit write the frame times to this file as one JSON object: the first frame's "
+                   "time from the start, then the mean, median, 99th percentile and worst of the later "
+                   "frames' own work in ms, the frame count and the peak memory")
+        ->check(kFileName);
+    bool noVsync = false;
+    cli.add_flag("--no-vsync", noVsync,
+                 "Make frames as fast as they can be: no waiting for the display's refresh and no cap "
+                 "of 60 frames a second (for measuring)");
     std::string ads = "ok";
     cli.add_option("--ads", ads,
                    "How the test advertisements behave: ok, fail-load (every load fails), fail-show (every "
@@ -99,15 +121,17 @@ std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptio
                     "  {}  a screenshot could not be written\n"
                     "  {}  the input script has errors; nothing ran\n"
                     "  {}  the start scene did not load\n"
-                    "  {}  a script step could not run (an object that is not there)",
+                    "  {}  a script step could not run (an object that is not there)\n"
+                    "  {}  the frame-time report (--stats) could not be written",
                     App::kExitOk, App::kExitScreenshotFailed, App::kExitBadScript, App::kExitNoStartScene,
-                    App::kExitScriptStepFailed));
+                    App::kExitScriptStepFailed, App::kExitStatsFailed));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e, out, err);
     }
     if (seedOption->count() > 0) o.seed = seed;
+    o.vsync = !noVsync;
     o.ads = DesktopAdsModeFromName(ads).value_or(DesktopAdsMode::Ok);
     return std::nullopt;
 }

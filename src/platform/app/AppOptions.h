@@ -22,6 +22,8 @@ struct AppOptions {
     std::filesystem::path script;
     std::filesystem::path screenshot;  // written at exit
     std::string logFile;
+    std::filesystem::path statsFile;  // the frame-time report, written at exit
+    bool vsync = true;                // false: frames as fast as they can be made
     DesktopAdsMode ads = DesktopAdsMode::Ok;
 
     // What the modules take from the command line.

@@ -62,6 +62,8 @@ std::optional<std::pair<double, std::string_view>> LeadingNumber(std::string_vie
     return std::pair{value, text.substr(static_cast<std::size_t>(end - text.data()))};
 }
 
+constexpr long long kMaxFrames = 1'000'000'000;
+
 struct UnitName {
     std::string_view name;
     Step::Duration::Unit unit;
@@ -222,6 +224,11 @@ Step::Duration LineParser::ReadDuration(std::string_view after) {
     Step::Duration d{unit->unit, n->first * unit->scale};
     if (d.unit == Step::Duration::Unit::Frames && d.amount != std::floor(d.amount)) {
         throw LineError{"a number of frames is a whole number, found " + Shown(t)};
+    }
+    // Frames are counted in whole numbers, so a count must stay far inside them.
+    if (d.unit == Step::Duration::Unit::Frames && d.amount > kMaxFrames) {
+        throw LineError{"a number of frames runs up to " + std::to_string(kMaxFrames) + ", found " +
+                        Shown(t)};
     }
     return d;
 }

@@ -32,6 +32,7 @@ void InstallModules(World& world, const ModuleSettings& settings) {
     RenderSettings render;
     render.headless = settings.headless;
     render.vsync = settings.vsync;
+    render.fillUnseenFrames = settings.fillUnseenFrames;
     render.sortingLayersFile = settings.assetsDir / "Settings" / "SortingLayers.json";
     world.AddService<RenderService>(world, render);
     InstallParticleModule(world);

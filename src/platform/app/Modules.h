@@ -15,7 +15,8 @@ struct ModuleSettings {
     std::filesystem::path assetsDir = DRESSUP_ASSETS_DIR;
     std::filesystem::path dataDir;  // empty: the user's data folder
     std::string language;           // empty: from the desktop locale
-    bool vsync = true;              // a window waits for the display between frames
+    bool vsync = true;              // a window waits for the display's refresh to show a frame
+    bool fillUnseenFrames = true;   // headless: fill every frame's pixels, not only screenshots'
     DesktopAdsMode ads = DesktopAdsMode::Ok;
 
     static ModuleSettings Headless() { return {}; }

@@ -1,6 +1,7 @@
 #include "platform/core/FieldJson.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,11 +11,18 @@
 namespace platform::fieldjson {
 namespace {
 
+// The smallest magnitude that rounds to an infinite float: the largest float plus half a step.
+constexpr double kFloatOverflow = 0x1.ffffffp127;
+
+bool IsFloatNumber(const Json& e) {
+    return e.is_number() && FitsFloat(e.get<double>());
+}
+
 // Reads a list of `count` numbers (or, with `optional` trailing ones, at least count - optional).
 bool ReadNumbers(const Json& j, float* out, std::size_t count, std::size_t optional) {
     if (!j.is_array() || j.size() > count || j.size() + optional < count) return false;
     for (const Json& e : j) {
-        if (!e.is_number()) return false;
+        if (!IsFloatNumber(e)) return false;
     }
     for (std::size_t i = 0; i < j.size(); ++i)
         out[i] = j[i].get<float>();
@@ -77,7 +85,29 @@ bool Read(const Json& j, bool& out) {
     return true;
 }
 
+bool FitsFloat(double d) {
+    return std::fabs(d) < kFloatOverflow;
+}
+
+bool IsWholeNumber(const Json& j) {
+    return j.is_number_integer() || (j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>());
+}
+
+std::string BeyondFloat(const Json& j) {
+    const auto beyond = [](const Json& e) { return e.is_number() && !FitsFloat(e.get<double>()); };
+    const Json* found = beyond(j) ? &j : nullptr;
+    if (j.is_structured()) {
+        for (const Json& e : j) {
+            if (found == nullptr && beyond(e)) found = &e;
+        }
+    }
+    return found != nullptr ? "the number " + found->dump() + " is beyond the range of a float" : "";
+}
+
 bool Read(const Json& j, long long& out) {
+    if (j.is_number_unsigned() && j.get<unsigned long long>() > static_cast<unsigned long long>(LLONG_MAX)) {
+        return false;
+    }
     if (j.is_number_integer()) {
         out = j.get<long long>();
         return true;
@@ -190,7 +220,7 @@ bool ReadChannels(const Json& j, Color& out) {
     for (auto [name, channel] : channels) {
         auto it = j.find(name);
         if (it == j.end()) continue;
-        if (!it->is_number()) return false;
+        if (!IsFloatNumber(*it)) return false;
         *channel = it->get<float>();
     }
     out = c;
@@ -262,6 +292,12 @@ std::string Describe(const Json& j) {
         default:
             return j.dump();
     }
+}
+
+std::string LibraryMessage(const std::exception& e) {
+    const std::string_view what = e.what();
+    const auto tag = what.starts_with('[') ? what.find("] ") : std::string_view::npos;
+    return std::string(tag == std::string_view::npos ? what : what.substr(tag + 2));
 }
 
 }  // namespace platform::fieldjson

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -25,13 +26,22 @@ void SetNull(Json& j);
 
 // Plain values. Each Read leaves `out` alone and returns false when the value is of another kind.
 bool Read(const Json& j, bool& out);
-bool Read(const Json& j, long long& out);  // a whole number (3 or 3.0)
+bool Read(const Json& j, long long& out);  // a whole number (3 or 3.0) that a long long holds
 bool Read(const Json& j, double& out);
 bool Read(const Json& j, std::string& out);
+// Values made of floats refuse numbers that no float holds.
 bool Read(const Json& j, Vector2& out);  // [x, y]
 bool Read(const Json& j, Vector3& out);  // [x, y, z] or [x, y]
 bool Read(const Json& j, Color& out);    // [r, g, b, a] or [r, g, b] from 0 to 1, or "#RRGGBB" / "#RRGGBBAA"
 bool Read(const Json& j, Quaternion& out);  // Euler degrees [x, y, z]
+
+// Whether a number read as a double rounds to a finite float.
+bool FitsFloat(double d);
+// Whether the value is a whole number, however large.
+bool IsWholeNumber(const Json& j);
+// "the number 1e+39 is beyond the range of a float" when the value is a number, or a list or a
+// record of numbers, that holds one no float can hold; empty otherwise.
+std::string BeyondFloat(const Json& j);
 
 void Write(Json& j, bool v);
 void Write(Json& j, long long v);
@@ -65,6 +75,9 @@ Json& Member(Json& record, std::string_view name);
 
 // A short description of a value for messages: "\"ten\"", "12", "a list", "a record".
 std::string Describe(const Json& j);
+
+// The message of an error of the JSON library without its "[json.exception.kind.N] " tag.
+std::string LibraryMessage(const std::exception& e);
 
 }  // namespace fieldjson
 }  // namespace platform

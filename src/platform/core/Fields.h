@@ -53,6 +53,9 @@ class FieldReader {
 
     // Reports a value that cannot go into its field; the field keeps the value it had.
     virtual void Error(std::string_view problem) = 0;
+    // Reports a value of the right kind that its field cannot hold (a number beyond the field's
+    // range); the field keeps the value it had.
+    virtual void OutOfRange(std::string_view problem) { Error(problem); }
     // The object or component a reference value names, of the kind asked for; none for null, and
     // none with an error for a reference that names nothing of that kind.
     virtual Object* ResolveRef(const Json& value, const ObjectKind& kind) = 0;
@@ -124,6 +127,18 @@ struct AssignCopy {
     static void Copy(const V& src, V& dst, const RefMapper&) { dst = src; }
 };
 
+// Values made of floats, whose numbers must each fit a float.
+template <class V>
+constexpr bool kMadeOfFloats = std::is_same_v<V, Vector2> || std::is_same_v<V, Vector3> ||
+                               std::is_same_v<V, Color> || std::is_same_v<V, Quaternion>;
+
+// Reports a value that holds a number no float holds; false when it holds none.
+inline bool RefusedBeyondFloat(const Json& j, FieldReader& r) {
+    const std::string problem = fieldjson::BeyondFloat(j);
+    if (!problem.empty()) r.OutOfRange(problem);
+    return !problem.empty();
+}
+
 // Plain values whose file form is one of the fieldjson value kinds.
 template <class V, class Stored = V>
 struct PlainValueTraits : AssignCopy<V> {
@@ -131,7 +146,7 @@ struct PlainValueTraits : AssignCopy<V> {
         Stored v{};
         if (fieldjson::Read(j, v)) {
             out = static_cast<V>(v);
-        } else {
+        } else if (!kMadeOfFloats<V> || !RefusedBeyondFloat(j, r)) {
             r.Error("expected " + std::string(expected) + ", got " + fieldjson::Describe(j));
         }
     }
@@ -155,11 +170,14 @@ requires(std::is_integral_v<V> && !std::is_same_v<V, bool>) struct FieldTraits<V
         const bool fits =
             fieldjson::Read(j, n) && n >= static_cast<long long>(Limits::min()) &&
             (n < 0 || static_cast<unsigned long long>(n) <= static_cast<unsigned long long>(Limits::max()));
+        const std::string range =
+            " from " + std::to_string(Limits::min()) + " to " + std::to_string(Limits::max());
         if (fits) {
             out = static_cast<V>(n);
+        } else if (fieldjson::IsWholeNumber(j)) {
+            r.OutOfRange("the number " + fieldjson::Describe(j) + " is beyond the field's range," + range);
         } else {
-            r.Error("expected a whole number from " + std::to_string(Limits::min()) + " to " +
-                    std::to_string(Limits::max()) + ", got " + fieldjson::Describe(j));
+            r.Error("expected a whole number" + range + ", got " + fieldjson::Describe(j));
         }
     }
     static void Write(const V& v, Json& out, FieldWriter&) {
@@ -172,10 +190,12 @@ requires std::is_floating_point_v<V>
 struct FieldTraits<V> : detail::AssignCopy<V> {
     static void Read(const Json& j, V& out, FieldReader& r) {
         double d = 0;
-        if (fieldjson::Read(j, d)) {
+        if (!fieldjson::Read(j, d)) {
+            r.Error("expected a number, got " + fieldjson::Describe(j));
+        } else if (!std::is_same_v<V, float> || fieldjson::FitsFloat(d)) {
             out = static_cast<V>(d);
         } else {
-            r.Error("expected a number, got " + fieldjson::Describe(j));
+            r.OutOfRange(fieldjson::BeyondFloat(j));
         }
     }
     static void Write(const V& v, Json& out, FieldWriter&) {
@@ -216,7 +236,7 @@ struct FieldTraits<Color> : detail::PlainValueTraits<Color> {
     static void Read(const Json& j, Color& out, FieldReader& r) {
         if (r.form() == FieldForm::SceneFile) {
             PlainValueTraits::Read(j, out, r, "a colour, [r, g, b, a] from 0 to 1 or \"#RRGGBB\"");
-        } else if (!fieldjson::ReadChannels(j, out)) {
+        } else if (!fieldjson::ReadChannels(j, out) && !detail::RefusedBeyondFloat(j, r)) {
             r.Error("expected a colour {\"r\", \"g\", \"b\", \"a\"} of numbers, got " +
                     fieldjson::Describe(j));
         }
@@ -245,7 +265,7 @@ struct FieldTraits<V> : detail::AssignCopy<V> {
         if (fieldjson::Read(j, name)) {
             ReadName(name, out, r);
         } else if (fieldjson::Read(j, n)) {
-            out = static_cast<V>(static_cast<Number>(n));
+            ReadNumber(n, out, r);
         } else {
             r.Error("expected a member name or a number, got " + fieldjson::Describe(j));
         }
@@ -259,6 +279,18 @@ struct FieldTraits<V> : detail::AssignCopy<V> {
     }
 
   private:
+    // A named enumeration takes only the numbers of its members: code indexes tables by them.
+    static void ReadNumber(long long n, V& out, FieldReader& r) {
+        const auto v = static_cast<V>(static_cast<Number>(n));
+        if constexpr (NamedEnum<V>) {
+            if (static_cast<long long>(static_cast<Number>(v)) != n || EnumName(v).empty()) {
+                return r.OutOfRange(std::to_string(n) +
+                                    " is the number of no member of the enumeration; use one of " +
+                                    EnumNameList<V>());
+            }
+        }
+        out = v;
+    }
     static void ReadName(const std::string& name, V& out, FieldReader& r) {
         if constexpr (NamedEnum<V>) {
             if (auto v = EnumFromName<V>(name)) {

@@ -33,6 +33,12 @@ struct Color {
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }
 
+    // Equal within rounding: the squares of the four channel differences add up to less than 1e-10.
+    static constexpr bool Approximately(Color x, Color y) {
+        const float dr = x.r - y.r, dg = x.g - y.g, db = x.b - y.b, da = x.a - y.a;
+        return dr * dr + dg * dg + db * db + da * da < 1e-10f;
+    }
+
     constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr bool operator==(const Color&) const = default;
 };

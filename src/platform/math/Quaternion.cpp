@@ -78,6 +78,14 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
     return {a.x * sa + b.x * sb, a.y * sa + b.y * sb, a.z * sa + b.z * sb, a.w * sa + b.w * sb};
 }
 
+Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
+    t = Mathf::Clamp01(t);
+    if (Dot(a, b) < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
+    return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                      a.w + (b.w - a.w) * t}
+        .normalized();
+}
+
 float Quaternion::Angle(Quaternion a, Quaternion b) {
     const float d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
     return 2.0f * std::acos(std::min(d, 1.0f)) * Mathf::Rad2Deg;

@@ -24,6 +24,11 @@ struct Quaternion {
     static Quaternion LookRotation(Vector3 forward, Vector3 up = {0.0f, 1.0f, 0.0f});
     static Quaternion Inverse(Quaternion q);
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    // The normalised straight blend, the short way round (q and -q are the same rotation).
+    static Quaternion Lerp(Quaternion a, Quaternion b, float t);
+    static constexpr float Dot(Quaternion a, Quaternion b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
     static float Angle(Quaternion a, Quaternion b);
 
     // The angles in degrees, each in [0, 360).

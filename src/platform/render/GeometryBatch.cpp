@@ -69,9 +69,10 @@ int GeometryBatch::PiecesPerSide(const SDL_Vertex* corners, int count) const {
         worst = std::max(worst, static_cast<double>(Area(a, b, c)) * static_cast<double>(largestTexel));
     }
     if (worst <= kSoftwareAreaTexelLimit) return 1;
-    // Cutting each side into n cuts the area by n squared; the texel coordinates stay.
-    return std::min(kMaxPiecesPerSide,
-                    static_cast<int>(std::ceil(std::sqrt(worst / kSoftwareAreaTexelLimit))));
+    // Cutting each side into n cuts the area by n squared; the texel coordinates stay. An area
+    // beyond any int (a huge scale) takes the most pieces.
+    const double pieces = std::ceil(std::sqrt(worst / kSoftwareAreaTexelLimit));
+    return pieces < kMaxPiecesPerSide ? static_cast<int>(pieces) : kMaxPiecesPerSide;
 }
 
 void GeometryBatch::AddCutFan(const SDL_Vertex* corners, int count, int pieces) {
@@ -135,8 +136,10 @@ void GeometryBatch::AddPolygon(SDL_Texture* texture, const SDL_Vertex* corners, 
 
 void GeometryBatch::Flush() {
     if (!vertices_.empty()) {
-        SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+        if (submit_) {
+            SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                               indices_.data(), static_cast<int>(indices_.size()));
+        }
         ++drawCalls_;
     }
     vertices_.clear();

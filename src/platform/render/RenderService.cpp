@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 
@@ -67,6 +69,16 @@ struct DrawEntry {
     }
 };
 
+// The GL driver makes and frees vertex buffers of megabytes every frame. Blocks that large would
+// come from fresh memory each time (mmap) and fault in page by page; kept in the heap, they are
+// reused. A setting of the whole process, made once a render service starts.
+void KeepLargeBlocksInTheHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+}
+
 Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -91,6 +103,10 @@ struct RenderService::Impl {
     std::vector<SpriteMask*> masks;
     std::vector<DrawSource*> sources;
     std::uint64_t nextSequence = 1;
+    // The frame's draw lists, kept from frame to frame so that their memory is reused.
+    std::vector<DrawEntry> entries;
+    std::vector<DrawSource::Item> items;
+    std::vector<const DrawSource::Item*> overlays;
     FrameStats stats;
     std::int64_t frame = 0;
     std::shared_ptr<const Font> font;
@@ -104,10 +120,11 @@ struct RenderService::Impl {
     void PumpEvents(RenderService& self);
     void FitSurfaceToScreen();
     std::vector<MaskShape> Masks(const Affine2D& view);
-    // Every renderer that `drawn` lets through (all of them without one) and the items, in order.
-    void DrawSorted(DrawContext& context, const std::vector<DrawSource::Item>& items,
-                    const std::function<bool(const Renderer&)>& drawn = {});
+    void ClearPicture(const Color& background);
+    // The renderers that `drawn` lets through (all of them without one) and the frame's items.
+    void DrawSorted(DrawContext& context, const std::function<bool(const Renderer&)>& drawn = {});
     static Affine2D ViewInto(const Camera& camera, const SDL_Rect& picture);
+    void DrawOverlays(DrawContext& context, const Affine2D& view);
     Camera* PickCamera() const;
 };
 
@@ -185,18 +202,6 @@ void RenderService::Impl::PumpEvents(RenderService& self) {
     }
 }
 
-Affine2D RenderService::Impl::ViewInto(const Camera& camera, const SDL_Rect& p) {
-    const Vector3 c = camera.transform().position();
-    const float ky = static_cast<float>(p.h) / (2.0f * camera.orthographicSize);
-    const float kx = static_cast<float>(p.w) / (2.0f * camera.halfWidth());
-    return {kx,
-            0,
-            0,
-            -ky,
-            static_cast<float>(p.x) + static_cast<float>(p.w) * 0.5f - c.x * kx,
-            static_cast<float>(p.y) + static_cast<float>(p.h) * 0.5f + c.y * ky};
-}
-
 Camera* RenderService::Impl::PickCamera() const {
     Camera* main = world.mainCamera();
     return main != nullptr && main->isActiveAndEnabled() ? main : nullptr;
@@ -218,9 +223,30 @@ std::vector<MaskShape> RenderService::Impl::Masks(const Affine2D& view) {
     return out;
 }
 
-void RenderService::Impl::DrawSorted(DrawContext& context, const std::vector<DrawSource::Item>& items,
+// The output outside the picture is black; the picture gets the camera's background. A picture
+// that fills the output is cleared once, with no second pass over its pixels.
+void RenderService::Impl::ClearPicture(const Color& background) {
+    SDL_Renderer* r = target->renderer();
+    const SDL_Point output = target->outputSize();
+    const bool letterboxed =
+        picture.x != 0 || picture.y != 0 || picture.w != output.x || picture.h != output.y;
+    SDL_RenderSetClipRect(r, nullptr);
+    if (letterboxed) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+    }
+    SDL_RenderSetClipRect(r, &picture);
+    SDL_SetRenderDrawColor(r, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+    if (letterboxed) {
+        SDL_RenderFillRect(r, &picture);
+    } else {
+        SDL_RenderClear(r);
+    }
+}
+
+void RenderService::Impl::DrawSorted(DrawContext& context,
                                      const std::function<bool(const Renderer&)>& drawn) {
-    std::vector<DrawEntry> entries;
+    entries.clear();
     entries.reserve(renderers.size() + items.size());
     for (Renderer* r : renderers) {
         if (drawn && !drawn(*r)) continue;
@@ -241,8 +267,23 @@ void RenderService::Impl::DrawSorted(DrawContext& context, const std::vector<Dra
     }
 }
 
+void RenderService::Impl::DrawOverlays(DrawContext& context, const Affine2D& view) {
+    overlays.clear();
+    for (const auto& item : items) {
+        if (item.overlay) overlays.push_back(&item);
+    }
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const auto* a, const auto* b) { return a->overlayOrder < b->overlayOrder; });
+    context.SetMasks({});
+    for (const auto* item : overlays) {
+        context.SetView(view);
+        item->draw(context);
+    }
+}
+
 RenderService::RenderService(World& world, RenderSettings settings)
     : impl_(std::make_unique<Impl>(world, std::move(settings))) {
+    KeepLargeBlocksInTheHeap();
     if (!impl_->ttf.ok()) world.log().EngineError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     if (!impl_->settings.sortingLayersFile.empty())
         impl_->layers.Load(impl_->settings.sortingLayersFile, world.log());
@@ -322,8 +363,20 @@ int RenderService::QuantiseTextSize(float pixels) {
     return static_cast<int>(std::lround(std::exp2(std::round(std::log2(clamped) * 16.0f) / 16.0f)));
 }
 
+Affine2D RenderService::Impl::ViewInto(const Camera& camera, const SDL_Rect& p) {
+    const Vector3 c = camera.transform().position();
+    const float ky = static_cast<float>(p.h) / (2.0f * camera.orthographicSize);
+    const float kx = static_cast<float>(p.w) / (2.0f * camera.halfWidth());
+    return {kx,
+            0,
+            0,
+            -ky,
+            static_cast<float>(p.x) + static_cast<float>(p.w) * 0.5f - c.x * kx,
+            static_cast<float>(p.y) + static_cast<float>(p.h) * 0.5f + c.y * ky};
+}
+
 Affine2D RenderService::ViewOf(const Camera& camera) const {
-    return impl_->ViewInto(camera, impl_->picture);
+    return Impl::ViewInto(camera, impl_->picture);
 }
 
 Affine2D RenderService::OverlayView() const {
@@ -341,43 +394,34 @@ void RenderService::DrawFrame(bool present) {
     d.rasters.BeginFrame(m.frame);
     if (m.frame % 600 == 0) d.glyphs.Sweep(m.frame);
     d.batch.ResetCounters();
+    const bool fill = !present || !m.headless || m.settings.fillUnseenFrames;
+    d.batch.SetSubmitting(fill);
 
-    SDL_Renderer* r = m.target->renderer();
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    SDL_RenderSetClipRect(r, &m.picture);
     Camera* camera = m.PickCamera();
-    const Color bg = camera != nullptr ? camera->backgroundColor : Color::black();
-    SDL_SetRenderDrawColor(r, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-    SDL_RenderFillRect(r, &m.picture);
+    if (fill) m.ClearPicture(camera != nullptr ? camera->backgroundColor : Color::black());
 
     const Rect bounds(static_cast<float>(m.picture.x), static_cast<float>(m.picture.y),
                       static_cast<float>(m.picture.w), static_cast<float>(m.picture.h));
     DrawContext context(d.batch, d.rasters, d.glyphs, m.frame, bounds);
-    std::vector<DrawSource::Item> items;
+    m.items.clear();
     for (DrawSource* s : std::vector<DrawSource*>(m.sources))
-        s->CollectDrawItems(items);
+        s->CollectDrawItems(m.items);
     if (camera != nullptr) {
         context.SetView(ViewOf(*camera));
         context.SetMasks(m.Masks(context.view()));
-        m.DrawSorted(context, items);
+        m.DrawSorted(context);
     }
-    std::vector<const DrawSource::Item*> overlays;
-    for (const auto& item : items) {
-        if (item.overlay) overlays.push_back(&item);
-    }
-    std::stable_sort(overlays.begin(), overlays.end(),
-                     [](const auto* a, const auto* b) { return a->overlayOrder < b->overlayOrder; });
-    context.SetMasks({});
-    for (const auto* item : overlays) {
-        context.SetView(OverlayView());
-        item->draw(context);
-    }
+    m.DrawOverlays(context, OverlayView());
     d.batch.Flush();
-    m.stats = {d.batch.drawCalls(), context.itemsDrawn(), d.batch.triangles(),
-               d.rasters.rasterisedThisFrame(), d.atlas.textureCount()};
-    if (present) m.target->Present();
+    m.stats = {d.batch.drawCalls(),    context.itemsDrawn(),
+               d.batch.triangles(),    d.rasters.rasterisedThisFrame(),
+               d.atlas.textureCount(), 0.0};
+    if (!present) return;
+    const auto shown = std::chrono::steady_clock::now();
+    m.target->Present();
+    if (!m.headless && m.settings.vsync)
+        m.stats.displayWaitMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - shown).count();
 }
 
 Image RenderService::CaptureFrame() {
@@ -413,6 +457,7 @@ Image RenderService::CaptureObjects(const Camera& camera, const std::vector<cons
         return {};
     }
     Device& d = *m.device;
+    d.batch.SetSubmitting(true);
     SDL_RenderSetClipRect(r, nullptr);
     const Color bg = camera.backgroundColor;
     SDL_SetRenderDrawColor(r, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
@@ -420,9 +465,11 @@ Image RenderService::CaptureObjects(const Camera& camera, const std::vector<cons
     const SDL_Rect whole{0, 0, width, height};
     DrawContext context(d.batch, d.rasters, d.glyphs, m.frame,
                         Rect(0, 0, static_cast<float>(width), static_cast<float>(height)));
-    context.SetView(m.ViewInto(camera, whole));
+    context.SetView(Impl::ViewInto(camera, whole));
     context.SetMasks(m.Masks(context.view()));
-    m.DrawSorted(context, {}, [&](const Renderer& renderer) {
+    // Texts, particles and canvases are not part of such a picture; the next frame collects them anew.
+    m.items.clear();
+    m.DrawSorted(context, [&](const Renderer& renderer) {
         return std::any_of(roots.begin(), roots.end(), [&](const Transform* root) {
             return root != nullptr && renderer.transform().IsChildOf(*root);
         });

@@ -36,6 +36,9 @@ class RenderService final : public WorldService {
         int triangles = 0;
         int rasterised = 0;  // sprite pictures drawn afresh this frame
         int textures = 0;    // atlas pages and own textures alive
+        // Milliseconds spent showing the frame while waiting for the display's refresh (a
+        // window with vsync); 0 when nothing waits.
+        double displayWaitMs = 0;
     };
 
     RenderService(World& world, RenderSettings settings);

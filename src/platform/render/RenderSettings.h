@@ -21,6 +21,10 @@ struct RenderSettings {
     // Pack rasterised sprites and glyphs into shared textures; off gives every picture its own
     // texture (kept to measure what packing saves).
     bool packAtlases = true;
+    // Headless: whether every frame is filled in pixel by pixel. Off, a frame is still laid out
+    // and its pictures rasterised as usual, but only a capture (a screenshot) fills pixels, as
+    // nobody looks at the others: headless runs of scripts then go many times faster.
+    bool fillUnseenFrames = true;
     std::filesystem::path sortingLayersFile;  // empty: only "Default" and "UI"
 
     static RenderSettings Headless() { return {}; }

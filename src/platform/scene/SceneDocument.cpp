@@ -20,22 +20,29 @@ std::pair<std::size_t, std::size_t> LineAndColumn(std::string_view text, std::si
 }
 
 // The library's message without its "[json.exception...] parse error at line 3, column 5: " prefix.
-std::string ParseProblem(const std::string& what) {
+std::string ParseProblem(const std::exception& e) {
+    const std::string what = e.what();
     const auto at = what.find("column");
     if (const auto colon = at == std::string::npos ? at : what.find(": ", at); colon != std::string::npos) {
         return what.substr(colon + 2);
     }
-    const auto tag = what.starts_with('[') ? what.find("] ") : std::string::npos;
-    return tag == std::string::npos ? what : what.substr(tag + 2);
+    return fieldjson::LibraryMessage(e);
 }
 
-void VisitNodes(const Json& node, const std::function<void(const Json&)>& visit) {
-    if (!node.is_object()) return;
-    visit(node);
-    auto children = node.find("children");
-    if (children == node.end() || !children->is_array()) return;
-    for (const Json& child : *children)
-        VisitNodes(child, visit);
+// Visits the object nodes from `top` down, each parent before its children, in file order, with
+// its depth (1 for the top). A walk of its own, since files may nest deeper than the stack allows.
+void VisitNodes(const Json& top, const std::function<void(const Json&, std::size_t)>& visit) {
+    std::vector<std::pair<const Json*, std::size_t>> pending{{&top, 1}};
+    while (!pending.empty()) {
+        const auto [node, depth] = pending.back();
+        pending.pop_back();
+        if (!node->is_object()) continue;
+        visit(*node, depth);
+        auto children = node->find("children");
+        if (children == node->end() || !children->is_array()) continue;
+        for (auto it = children->rbegin(); it != children->rend(); ++it)
+            pending.emplace_back(&*it, depth + 1);
+    }
 }
 
 std::size_t CountWork(const Json& node) {
@@ -83,12 +90,12 @@ SceneDocument SceneDocument::Parse(std::string_view text, std::string label, Kin
     } catch (const Json::parse_error& e) {
         const auto [line, column] = LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0);
         doc.error_ = doc.label_ + ":" + std::to_string(line) + ":" + std::to_string(column) +
-                     ": malformed JSON (" + ParseProblem(e.what()) +
+                     ": malformed JSON (" + ParseProblem(e) +
                      "); nothing was loaded from the file, fix it and load it again";
         return doc;
     } catch (const Json::exception& e) {
         // Values the library cannot hold, such as numbers too large for a double.
-        doc.error_ = doc.label_ + ": malformed JSON (" + ParseProblem(e.what()) +
+        doc.error_ = doc.label_ + ": malformed JSON (" + ParseProblem(e) +
                      "); nothing was loaded from the file, fix it and load it again";
         return doc;
     }
@@ -103,8 +110,18 @@ SceneDocument SceneDocument::Parse(std::string_view text, std::string label, Kin
         return doc;
     }
     doc.root_ = std::move(root);
+    std::size_t deepest = 0;
     for (const Json* node : doc.topNodes()) {
-        VisitNodes(*node, [&](const Json& n) { doc.workUnits_ += CountWork(n); });
+        VisitNodes(*node, [&](const Json& n, std::size_t depth) {
+            doc.workUnits_ += CountWork(n);
+            deepest = std::max(deepest, depth);
+        });
+    }
+    if (deepest > kMaxDepth) {
+        doc.root_.reset();
+        doc.error_ = doc.label_ + ": objects nest " + std::to_string(deepest) +
+                     " levels deep, more than the " + std::to_string(kMaxDepth) +
+                     " levels a file may hold; nothing was loaded from the file";
     }
     return doc;
 }
@@ -124,7 +141,7 @@ std::vector<const Json*> SceneDocument::topNodes() const {
 std::vector<std::string> SceneDocument::TemplatePaths() const {
     std::vector<std::string> out;
     for (const Json* node : topNodes()) {
-        VisitNodes(*node, [&](const Json& n) {
+        VisitNodes(*node, [&](const Json& n, std::size_t) {
             auto t = n.find("template");
             if (t == n.end() || !t->is_string()) return;
             const auto& path = t->get_ref<const std::string&>();

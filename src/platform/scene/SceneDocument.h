@@ -17,6 +17,10 @@ class SceneDocument {
   public:
     enum class Kind { Scene, Template };
 
+    // The deepest nesting of objects a file may hold: every step over a hierarchy walks it, so a
+    // file nested deeper is refused as a whole.
+    static constexpr std::size_t kMaxDepth = 256;
+
     SceneDocument();
     ~SceneDocument();
     SceneDocument(SceneDocument&&) noexcept;

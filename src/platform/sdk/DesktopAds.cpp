@@ -388,6 +388,8 @@ DesktopAds::DesktopAds(World& world, DesktopAdsMode mode)
 }
 
 DesktopAds::~DesktopAds() {
+    // Loads still waiting hold the state they report to; dropping them lets it go with the SDK.
+    impl_->pending.clear();
     World& world = impl_->world;
     // What never came to pass goes with the stand-in; advertisements still held elsewhere go dead.
     impl_->pending.clear();

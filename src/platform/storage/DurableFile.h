@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -13,10 +14,17 @@ class DurableFile {
     // The whole content; false when the file cannot be read.
     static bool ReadAll(const std::filesystem::path& file, std::string& out);
 
-    // Replaces the content through a temporary file beside it ("<file>.tmp"): written, flushed to
-    // the disk, renamed over the old file, and the folder synced. Returns the error text, empty on
-    // success; on failure the old file is untouched and the temporary file removed.
+    // Replaces the content through a new temporary file beside it, named after the file and the
+    // process, unique to this save ("prefs.json.saving-4242-k3Xq9Z.tmp"): written, flushed to the
+    // disk, renamed over the old file, and the folder synced. Games saving into one folder at once
+    // never share a temporary file. Returns the error text, empty on success; on failure the old
+    // file is untouched and the temporary file removed.
     static std::string Replace(const std::filesystem::path& file, const std::string& text);
+
+    // Removes the temporary files of saves that were cut short (their process has gone, or they
+    // are an hour old) in the folder and `depth` levels of folders below it; the paths removed.
+    static std::vector<std::filesystem::path> RemoveStaleTemporaries(const std::filesystem::path& folder,
+                                                                     int depth);
 
     // The first of candidate(1), candidate(2), ... that names nothing yet; empty when none of the
     // first 10,000 is free.

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/storage/DurableFile.h"
+
 namespace platform {
 namespace {
 
@@ -53,6 +55,15 @@ PersistentDataFolder::PersistentDataFolder(World& world, const std::filesystem::
     if (ec || !std::filesystem::is_directory(path_, ec)) {
         world.log().EngineError("cannot create the data folder " + path_.string() + ": " + ec.message() +
                                 "; nothing the game saves will be kept (choose another with --data-dir)");
+        return;
+    }
+    // Saves write a temporary file first; a game killed in the middle of one leaves it behind.
+    const auto removed = DurableFile::RemoveStaleTemporaries(path_, kSavedFolderDepth);
+    if (!removed.empty()) {
+        const std::size_t n = removed.size();
+        world.log().EngineInfo("removed the temporary files of " + std::to_string(n) +
+                               (n == 1 ? " save" : " saves") + " cut short, such as " +
+                               removed.front().string());
     }
 }
 

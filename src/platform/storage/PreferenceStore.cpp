@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "platform/core/FieldJson.h"
 #include "platform/storage/DurableFile.h"
 
 namespace platform {
@@ -19,16 +20,28 @@ using PrefsJson = nlohmann::json;
 // The sections stand in the order of the alternatives of PreferenceStore::Value.
 constexpr std::array<const char*, 3> kSections = {"int", "float", "string"};
 
-bool FitsSection(std::size_t section, const PrefsJson& v) {
+bool OfSectionKind(std::size_t section, const PrefsJson& v) {
+    switch (section) {
+        case 0:
+            return v.is_number_integer();
+        case 1:
+            return v.is_number();
+        default:
+            return v.is_string();
+    }
+}
+
+// Whether the value of the section's kind fits the section's type.
+bool FitsSectionType(std::size_t section, const PrefsJson& v) {
     switch (section) {
         case 0:
             if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::numeric_limits<int>::max();
-            return v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+            return v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
                    v.get<std::int64_t>() <= std::numeric_limits<int>::max();
         case 1:
-            return v.is_number() && std::isfinite(v.get<double>());
+            return fieldjson::FitsFloat(v.get<double>());
         default:
-            return v.is_string();
+            return true;
     }
 }
 
@@ -42,7 +55,7 @@ std::string ProblemWith(const PrefsJson& doc) {
         if (!section.is_object()) return "section \"" + name + "\" is not an object";
         const auto index = static_cast<std::size_t>(known - kSections.begin());
         for (const auto& [key, value] : section.items()) {
-            if (!FitsSection(index, value)) return "the value of \"" + key + "\" is not a valid " + name;
+            if (!OfSectionKind(index, value)) return "the value of \"" + key + "\" is not a valid " + name;
             if (++seen[key] > 1) return "the key \"" + key + "\" appears in more than one section";
         }
     }
@@ -148,12 +161,21 @@ void PreferenceStore::Load() {
         doc = PrefsJson::parse(text);
     } catch (const PrefsJson::parse_error& e) {
         return SetAside("malformed JSON at byte " + std::to_string(e.byte));
+    } catch (const PrefsJson::exception& e) {
+        // Values the library cannot hold, such as numbers too large for a double.
+        return SetAside("malformed JSON (" + fieldjson::LibraryMessage(e) + ")");
     }
     if (auto problem = ProblemWith(doc); !problem.empty()) return SetAside(problem);
     for (std::size_t s = 0; s < kSections.size(); ++s) {
         auto section = doc.find(kSections[s]);
         if (section == doc.end()) continue;
         for (const auto& [key, v] : section->items()) {
+            if (!FitsSectionType(s, v)) {
+                world_.log().EngineError("the preference file " + file_.string() + ": the value of \"" + key +
+                                         "\" (" + v.dump() + ") is beyond the range of " +
+                                         (s == 0 ? "an int" : "a float") + "; it is left out");
+                continue;
+            }
             if (s == 0) values_.emplace(key, v.get<int>());
             if (s == 1) values_.emplace(key, static_cast<float>(v.get<double>()));
             if (s == 2) values_.emplace(key, v.get<std::string>());

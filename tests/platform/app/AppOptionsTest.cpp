@@ -37,7 +37,10 @@ struct GoodCase {
 TEST(AppOptionsTest, OptionsFillTheirFields) {
     const GoodCase cases[] = {
         {{},
-         [](const AppOptions& o) { return !o.headless && o.frames == -1 && !o.seed && o.scene.empty(); },
+         [](const AppOptions& o) {
+             return !o.headless && o.frames == -1 && !o.seed && o.scene.empty() && o.vsync &&
+                    o.statsFile.empty();
+         },
          "defaults"},
         {{"--headless", "--frames", "600"},
          [](const AppOptions& o) { return o.headless && o.frames == 600; },
@@ -56,6 +59,11 @@ TEST(AppOptionsTest, OptionsFillTheirFields) {
          [](const AppOptions& o) { return o.screenshot == "out/final.PNG"; },
          "screenshot"},
         {{"--log-file", "run.log"}, [](const AppOptions& o) { return o.logFile == "run.log"; }, "log file"},
+        {{"--stats", "out/stats.json", "--no-vsync"},
+         [](const AppOptions& o) {
+             return o.statsFile == "out/stats.json" && !o.vsync && !o.moduleSettings().vsync;
+         },
+         "frame-time report without vsync"},
         {{"--ads", "fail-show"},
          [](const AppOptions& o) { return o.moduleSettings().ads == DesktopAdsMode::FailShow; },
          "ads mode"},
@@ -93,6 +101,8 @@ TEST(AppOptionsTest, BadOptionsStopWithAMessageThatNamesTheFault) {
         {{"--script", "/no/such/script.txt"}, "--script"},
         {{"--lang", "ru; rm"}, "ru_RU"},
         {{"--seed", "-1"}, "--seed"},
+        {{"--data-dir", ""}, "leave out --data-dir"},
+        {{"--stats", "/tmp"}, "is a folder"},
         {{"--no-such-option"}, "--no-such-option"},
         {{"--ads", "sometimes"}, "fail-load"},
     };
@@ -107,8 +117,9 @@ TEST(AppOptionsTest, BadOptionsStopWithAMessageThatNamesTheFault) {
 TEST(AppOptionsTest, HelpListsEveryOptionAndExitsCleanly) {
     const Parsed p = ParseLine({"--help"});
     ASSERT_EQ(p.exitCode, 0);
-    for (const char* option : {"--data-dir", "--lang", "--seed", "--scene", "--headless", "--frames",
-                               "--fixed-dt", "--script", "--screenshot", "--log-file", "--ads", "--help"}) {
+    for (const char* option :
+         {"--data-dir", "--lang", "--seed", "--scene", "--headless", "--frames", "--fixed-dt", "--script",
+          "--screenshot", "--log-file", "--stats", "--no-vsync", "--ads", "--help"}) {
         EXPECT_NE(p.out.find(option), std::string::npos) << option;
     }
 }

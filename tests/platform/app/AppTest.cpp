@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "platform/app/App.h"
@@ -105,6 +106,37 @@ TEST_F(AppTest, ExitScreenshotWithoutDrawingFailsTheRunWithAnErrorLine) {
     EXPECT_EQ(a.Run(), 1);
     ASSERT_EQ(log->Texts(LogSource::Engine).size(), 1u);
     EXPECT_NE(log->Texts(LogSource::Engine)[0].find("final.png"), std::string::npos);
+}
+
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+TEST_F(AppTest, StatsReportCountsEveryFrameOfTheRunEvenOneThatStopsEarly) {
+    options.statsFile = folder / "stats.json";
+    options.frames = 8;
+    EXPECT_EQ(Start().Run(), App::kExitOk);
+    auto report = ReadJson(options.statsFile);
+    EXPECT_EQ(report["frames"], 8);
+    EXPECT_LE(report["medianMs"].get<double>(), report["p99Ms"].get<double>());
+    EXPECT_LE(report["p99Ms"].get<double>(), report["maxMs"].get<double>());
+    EXPECT_GT(report["firstFrameMs"].get<double>(), 0.0);
+
+    sceneLoads = false;
+    EXPECT_EQ(Start().Run(), App::kExitNoStartScene);
+    report = ReadJson(options.statsFile);
+    EXPECT_EQ(report["frames"], 1);
+    EXPECT_TRUE(report["meanMs"].is_null());
+}
+
+TEST_F(AppTest, StatsReportThatCannotBeWrittenFailsTheRunWithAnErrorLine) {
+    std::ofstream(folder / "plain") << "a file, not a folder";
+    options.statsFile = folder / "plain" / "stats.json";
+    options.frames = 2;
+    EXPECT_EQ(Start().Run(), App::kExitStatsFailed);
+    EXPECT_THAT(log->Texts(LogSource::Engine),
+                ::testing::Contains(::testing::HasSubstr("cannot write the frame-time report")));
 }
 
 struct ExitCase {

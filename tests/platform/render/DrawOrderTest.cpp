@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "RenderFixture.h"
 #include "support/CaseName.h"
 
@@ -129,6 +131,65 @@ TEST(DrawOrderTest, SpritesFromOneAtlasDrawInOneCall) {
     const auto& stats = t->GetService<RenderService>().lastFrame();
     EXPECT_EQ(stats.drawCalls, 1);
     EXPECT_EQ(stats.itemsDrawn, 30);
+}
+
+// Forty vector tiles, each its own colour and some turning: more pictures than are rasterised in
+// one frame.
+class ManyTiles {
+  public:
+    static constexpr int kCount = 40;
+
+    ManyTiles(bool fillEveryFrame, int frames) : t_(TestWorldOptions{0.1f, false, fillEveryFrame}) {
+        for (int i = 0; i < kCount; ++i) {
+            auto sprite = Sprite::FromSvg("tile" + std::to_string(i),
+                                          "<svg xmlns='http://www.w3.org/2000/svg' width='50' height='50'>"
+                                          "<rect x='5' y='5' width='40' height='40' fill='#" +
+                                              Hex(Colour(i)) + "'/></svg>");
+            auto& r = PlaceSprite(t_, "T" + std::to_string(i), Place(i), sprite);
+            r.transform().SetLocalEulerAngles({0, 0, static_cast<float>(i * frames * 7)});
+        }
+        t_.Step(frames);
+    }
+    static Vector3 Place(int i) {
+        return {static_cast<float>(i % 8) - 3.5f, static_cast<float>(i / 8) - 2.0f, 0};
+    }
+    static Color32 Colour(int i) {
+        return {static_cast<std::uint8_t>(40 + i * 5), static_cast<std::uint8_t>(250 - i * 6),
+                static_cast<std::uint8_t>(i % 2 == 0 ? 30 : 220), 255};
+    }
+    TestWorld& world() { return t_; }
+    Image Capture() { return t_->GetService<RenderService>().CaptureFrame(); }
+    int drawCalls() { return t_->GetService<RenderService>().lastFrame().drawCalls; }
+
+  private:
+    static std::string Hex(Color32 c) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%02x%02x%02x", c.r, c.g, c.b);
+        return text;
+    }
+    TestWorld t_;
+};
+
+TEST(DrawOrderTest, PicturesBeyondOneFramesRasterisingEachLandOnTheirOwnSpriteLater) {
+    ManyTiles tiles(true, 4);
+    const Image img = tiles.Capture();
+    for (int i = 0; i < ManyTiles::kCount; ++i) {
+        const Vector3 at = ManyTiles::Place(i);
+        EXPECT_EQ(PixelAtWorld(tiles.world(), img, {at.x, at.y}), ManyTiles::Colour(i)) << "tile " << i;
+    }
+}
+
+// A run that fills only its captures shows, frame for frame, the same picture as one that fills
+// every frame.
+TEST(DrawOrderTest, CapturesOfARunThatFillsOnlyCapturesMatchThoseOfOneThatFillsEveryFrame) {
+    for (const int frames : {1, 4}) {
+        ManyTiles filled(true, frames), captured(false, frames);
+        const int filledCalls = filled.drawCalls(), capturedCalls = captured.drawCalls();
+        const Image a = filled.Capture(), b = captured.Capture();
+        ASSERT_FALSE(a.empty());
+        EXPECT_EQ(b.rgba, a.rgba) << "after " << frames << " frames";
+        EXPECT_EQ(capturedCalls, filledCalls) << "unfilled frames still count their draw calls";
+    }
 }
 
 TEST(DrawOrderTest, SpriteBoundsFollowTheTransform) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestKit.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/SceneDocument.h"
 #include "support/CaseName.h"
 
 namespace platform::testing {
@@ -70,10 +72,29 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(a.GetComponent<Slot>()->order, 0);
                 EXPECT_EQ(a.GetComponent<Slot>()->kind, Kind::Face);
             }},
+        FaultCase{
+            "number beyond a float",
+            R"({"name": "A", "components": [{"type": "Wardrobe", "fields": {"speed": 1e39, "coins": 2}}]})",
+            {"A: Wardrobe.speed: ", "1e+39"},
+            [](SceneObject& a) {
+                EXPECT_EQ(a.GetComponent<Wardrobe>()->speed, 1.0f);
+                EXPECT_EQ(a.GetComponent<Wardrobe>()->coins, 2);
+            }},
+        FaultCase{"number beyond a float in a list of numbers",
+                  R"({"name": "A", "components": [{"type": "Wardrobe", "fields": {"offset": [0, -1e39]}}]})",
+                  {"A: Wardrobe.offset: ", "-1e+39"},
+                  [](SceneObject& a) { EXPECT_EQ(a.GetComponent<Wardrobe>()->offset, Vector2()); }},
         FaultCase{"unknown enumeration member",
                   R"({"name": "A", "components": [{"type": "Slot", "fields": {"kind": "Hat", "order": 2}}]})",
                   {"A: Slot.kind: ", "\"Hat\"", "Hair, Face, NONE, Dress"},
                   [](SceneObject& a) { EXPECT_EQ(a.GetComponent<Slot>()->order, 2); }},
+        FaultCase{"enumeration number that names no member",
+                  R"({"name": "A", "components": [{"type": "Rigidbody2D", "fields": {"bodyType": 3}},
+                                                  {"type": "BoxCollider2D"}]})",
+                  {"A: Rigidbody2D.bodyType: ", "3", "Dynamic, Kinematic, Static"},
+                  [](SceneObject& a) {
+                      EXPECT_EQ(a.GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Dynamic);
+                  }},
         FaultCase{"bad element deep in a list of records",
                   R"({"name": "A", "components": [{"type": "Wardrobe", "fields": {
                        "rules": [{"kind": "Dress", "removes": ["Hair", "Hat"]}]}}]})",
@@ -156,6 +177,41 @@ TEST_F(SceneTest, AMalformedTemplateLogsOneLineAndGivesNone) {
     EXPECT_THAT(t.engineLines()[1], AllOf(HasSubstr("Huge.json: malformed JSON (number overflow"),
                                           HasSubstr("nothing was loaded")));
     EXPECT_THAT(resources().templateHolder().roots(), IsEmpty());
+}
+
+// Objects nested `depth` levels deep, each named "N" and its depth.
+std::string NestedObjects(int depth) {
+    std::string text;
+    for (int d = 1; d <= depth; ++d)
+        text += R"({"name": "N)" + std::to_string(d) + R"(", "children": [)";
+    for (int d = 1; d <= depth; ++d)
+        text += "]}";
+    return text;
+}
+
+TEST_F(SceneTest, ObjectsNestedBeyondTheLimitAreRefusedWithOneLine) {
+    const int limit = static_cast<int>(SceneDocument::kMaxDepth);
+    WriteScene("Deepest", NestedObjects(limit));
+    scenes().LoadScene("Deepest");
+    t.Step();
+    EXPECT_THAT(t.engineLines(), IsEmpty());
+    EXPECT_NE(Find("N" + std::to_string(limit)), nullptr);
+
+    for (const int depth : {limit + 1, 50000}) {
+        t.log().Clear();
+        WriteScene("TooDeep", NestedObjects(depth));
+        scenes().LoadScene("TooDeep");
+        t.Step();
+        const auto lines = t.engineLines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_THAT(lines[0], AllOf(HasSubstr("TooDeep.json: "), HasSubstr(std::to_string(limit) + " levels"),
+                                    HasSubstr("nothing was loaded")));
+        EXPECT_NE(Find("N" + std::to_string(limit)), nullptr);  // the scene before stays
+    }
+
+    Write("Resources/Items/Deep.json", R"({"object": )" + NestedObjects(limit + 1) + "}");
+    EXPECT_EQ(resources().Load<Template>("Items/Deep"), nullptr);
+    EXPECT_THAT(t.engineLines().back(), HasSubstr("Deep.json: "));
 }
 
 TEST_F(SceneTest, ATemplateThatHoldsItselfIsCutAtTheRepeat) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <map>
 
@@ -11,8 +13,14 @@
 namespace platform::testing {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::SizeIs;
+
+void WriteFile(const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "{}";
+}
 
 struct DefaultCase {
     std::map<std::string, std::string> env;
@@ -60,6 +68,36 @@ TEST(PersistentDataFolderTest, ChosenFolderIsCreatedWhenMissing) {
     EXPECT_EQ(folder.path(), nested);
     EXPECT_TRUE(std::filesystem::is_directory(nested));
     EXPECT_THAT(t.engineLines(), SizeIs(0));
+}
+
+TEST(PersistentDataFolderTest, TemporaryFilesOfSavesCutShortAreRemovedAtStartUp) {
+    namespace fs = std::filesystem;
+    TestWorld t;
+    const fs::path dir = t.dataDir() / "game";
+    const std::string me = std::to_string(getpid());
+    const std::string gone = "2147483647";  // beyond any process id
+    const std::vector<std::string> stale = {
+        "prefs.json.saving-" + gone + "-a1B2c3.tmp", "Characters/Girl1.json.saving-" + gone + "-XyZ789.tmp",
+        "Game_Character1/Hair/Bow.json.saving-" + me + "-old123.tmp",  // hours old
+    };
+    const std::vector<std::string> kept = {
+        "prefs.json",
+        "prefs.json.saving-" + me + "-now456.tmp",  // a save of a running game
+        "notes.tmp",
+        "Characters/Girl1.json.saving-someone-abcdef.tmp",
+    };
+    for (const auto& name : stale)
+        WriteFile(dir / name);
+    for (const auto& name : kept)
+        WriteFile(dir / name);
+    fs::last_write_time(dir / stale[2], fs::file_time_type::clock::now() - std::chrono::hours(2));
+
+    PersistentDataFolder folder(t.world(), dir);
+    for (const auto& name : stale)
+        EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const auto& name : kept)
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+    EXPECT_THAT(t.engineLines(), ElementsAre(HasSubstr("removed the temporary files of 3 saves cut short")));
 }
 
 TEST(PersistentDataFolderTest, FolderThatCannotBeMadeIsReported) {

@@ -3,17 +3,22 @@
 
 #include <climits>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/app/Modules.h"
 #include "platform/storage/PreferenceStore.h"
 #include "support/CaseName.h"
+#include "support/FailingWrites.h"
 #include "support/TestWorld.h"
 
 namespace platform::testing {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
 std::string ReadFile(const std::filesystem::path& p) {
@@ -109,22 +114,21 @@ TEST_F(PreferenceStoreTest, FailedWriteLeavesThePreviousFileWholeAndIsTriedAgain
     run.world->Step();
     const std::string saved = ReadFile(file);
 
-    // Something in the way of the temporary file makes the writes fail.
-    const auto temp = std::filesystem::path(file.string() + ".tmp");
-    std::filesystem::create_directory(temp);
-    run.prefs().SetInt("money", 6);
-    run.world->Step();
-    run.prefs().SetInt("money", 7);
-    run.world->Step();
+    {
+        FailingWrites diskFull;
+        run.prefs().SetInt("money", 6);
+        run.world->Step();
+        run.prefs().SetInt("money", 7);
+        run.world->Step();
+    }
     EXPECT_EQ(ReadFile(file), saved);
     ASSERT_THAT(run.errors(), SizeIs(1));  // reported once, not every frame
     EXPECT_THAT(run.errors()[0], HasSubstr(file.string()));
     EXPECT_TRUE(run.prefs().hasUnsavedChanges());
 
-    std::filesystem::remove(temp);
     run.world->Step();
     EXPECT_FALSE(run.prefs().hasUnsavedChanges());
-    EXPECT_FALSE(std::filesystem::exists(temp));
+    EXPECT_THAT(std::vector(std::filesystem::directory_iterator(dir), {}), SizeIs(1));  // no temporary file
     GameRun reader(dir);
     EXPECT_EQ(reader.prefs().GetInt("money"), 7);
 }
@@ -156,9 +160,34 @@ INSTANTIATE_TEST_SUITE_P(Contents, DamagedPreferenceFileTest,
                          ::testing::Values("{\"int\": {\"money\": 12", "", "[1, 2]",
                                            "{\"coins\": {\"money\": 12}}", "{\"int\": {\"money\": \"lots\"}}",
                                            "{\"int\": {\"money\": 1.5}}",
-                                           "{\"int\": {\"money\": 99999999999}}",
-                                           "{\"int\": {\"money\": 1}, \"string\": {\"money\": \"1\"}}"),
+                                           "{\"int\": {\"money\": 1}, \"string\": {\"money\": \"1\"}}",
+                                           "{\"int\": {\"money\": 1}, \"float\": {\"Girl1x\": 1e400}}"),
                          [](const auto& p) { return CaseName(p.index, p.param); });
+
+TEST_F(PreferenceStoreTest, AValueBeyondItsTypeIsLeftOutAloneAndNothingUnreadableIsWritten) {
+    std::filesystem::create_directories(dir);
+    WriteFile(file, R"({"int": {"money": 12, "CurrentLevel": 99999999999},
+                        "float": {"Girl1x": 1e39, "Girl1y": -2.5, "Girl2x": 3.4028235e38}})");
+    {
+        GameRun run(dir);
+        EXPECT_THAT(
+            run.errors(),
+            ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("\"CurrentLevel\""), HasSubstr("left out")),
+                        AllOf(HasSubstr(file.string()), HasSubstr("\"Girl1x\""), HasSubstr("left out"))));
+        EXPECT_EQ(run.prefs().GetInt("money"), 12);
+        EXPECT_FALSE(run.prefs().HasKey("CurrentLevel"));
+        EXPECT_FALSE(run.prefs().HasKey("Girl1x"));
+        EXPECT_EQ(run.prefs().GetFloat("Girl1y"), -2.5f);
+        EXPECT_EQ(run.prefs().GetFloat("Girl2x"), std::numeric_limits<float>::max());
+        run.prefs().SetInt("money", 13);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.damaged.json"));
+    GameRun next(dir);
+    EXPECT_THAT(next.errors(), IsEmpty());
+    EXPECT_EQ(next.prefs().GetInt("money"), 13);
+    EXPECT_EQ(next.prefs().GetFloat("Girl1y"), -2.5f);
+    EXPECT_EQ(next.prefs().GetFloat("Girl2x"), std::numeric_limits<float>::max());
+}
 
 TEST_F(PreferenceStoreTest, AnotherDamagedFileNeverReplacesTheOneKeptBefore) {
     std::filesystem::create_directories(dir);

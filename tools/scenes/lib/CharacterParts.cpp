@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "Parts.h"
+#include "creative/DrawableItem.h"
 #include "economy/ChargeableGO.h"
 #include "input/MouseClickableItem.h"
 #include "input/MouseDrag.h"
@@ -114,6 +115,7 @@ game::DecorItem& MakeItem(Draft& d, const ItemRow& row, int price, Transform& sl
     AddLook(d, o, row.img, true);
     AddLook(d, o, row.imgEditable, false);
     AddBadge(d, o, price);
+    if (!row.imgEditable.empty()) o.AddComponent<game::DrawableItem>();
 
     item.Rebuild();
     Transform& panelLook = *o.transform().Find(game::DecorItemLayer::kPanelLookName);

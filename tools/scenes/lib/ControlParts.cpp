@@ -34,23 +34,6 @@ namespace {
 
 constexpr const char* kUiLayer = "UI";
 
-// The coin badge of a price tag on a button: a plate with the price, itself a button that buys.
-void AddUiBadge(Draft& d, platform::Transform& button, int price) {
-    RectTransform& badge = d.PlacedButton(game::Chargeable::kCoinBadgeName, button, "kindMenu/badge");
-    badge.sceneObject().AddComponent<game::ButtonPurchase>();
-    d.PlacedText(game::Chargeable::kPriceTextName, badge.transform(), "kindMenu/badge/price",
-                 std::to_string(price));
-}
-
-// The place of the n-th button of the menu's grid, rows from the top.
-Vector2 GridPlace(const Layout& l, int n) {
-    const int columns = l.Whole("kindMenu/columns");
-    const Vector2 pitch = l.Pair("kindMenu/pitch");
-    const Vector2 first = l.Pair("kindMenu/first");
-    return {first.x + static_cast<float>(n % columns) * pitch.x,
-            first.y - static_cast<float>(n / columns) * pitch.y};
-}
-
 }  // namespace
 
 RectTransform& ControlPanel(Draft& d, const std::string& name, const std::string& section) {
@@ -75,6 +58,25 @@ RectTransform& ControlPanel(Draft& d, const std::string& name, const std::string
     return *canvas.GetComponent<RectTransform>();
 }
 
+Vector2 GridPlace(const Layout& l, const std::string& grid, int n) {
+    const int columns = l.Whole(grid + "/columns");
+    const Vector2 pitch = l.Pair(grid + "/pitch");
+    const Vector2 first = l.Pair(grid + "/first");
+    return {first.x + static_cast<float>(n % columns) * pitch.x,
+            first.y - static_cast<float>(n / columns) * pitch.y};
+}
+
+void PriceTag(Draft& d, RectTransform& button, int price) {
+    auto& tag = button.sceneObject().AddComponent<game::ChargeableUI>();
+    tag.price = price;
+    tag.isPurchasedByDefault = price == 0;
+    RectTransform& badge =
+        d.PlacedButton(game::Chargeable::kCoinBadgeName, button.transform(), "kindMenu/badge");
+    badge.sceneObject().AddComponent<game::ButtonPurchase>();
+    d.PlacedText(game::Chargeable::kPriceTextName, badge.transform(), "kindMenu/badge/price",
+                 std::to_string(price));
+}
+
 void GameLoop(Draft& d) {
     SceneObject& o = d.Object("GameController");
     o.AddComponent<game::GameController>();
@@ -90,16 +92,14 @@ void KindMenu(Draft& d) {
     const Vector2 size = l.Pair("kindMenu/buttonSize");
     int n = 0;
     for (const SlotRow& kind : wardrobe.slots) {
-        RectTransform& button = d.Element("Button_" + kind.kind, canvas.transform(), size, GridPlace(l, n++));
+        RectTransform& button =
+            d.Element("Button_" + kind.kind, canvas.transform(), size, GridPlace(l, "kindMenu", n++));
         d.Button(button, l.Text("kindMenu/buttonSprite") + kind.kind, platform::Color::white());
         button.sceneObject().AddComponent<game::ButtonDecTypeSelect>().curDecType = kind.decType;
         const auto price = who.kindPrices.find(kind.kind);
-        auto& tag = button.sceneObject().AddComponent<game::ChargeableUI>();
-        tag.price = price != who.kindPrices.end() ? price->second : 0;
-        tag.isPurchasedByDefault = tag.price == 0;
-        AddUiBadge(d, button.transform(), tag.price);
+        PriceTag(d, button, price != who.kindPrices.end() ? price->second : 0);
     }
-    RectTransform& trash = d.Element("ButtonTrash", canvas.transform(), size, GridPlace(l, n));
+    RectTransform& trash = d.Element("ButtonTrash", canvas.transform(), size, GridPlace(l, "kindMenu", n));
     d.Button(trash, l.Text("kindMenu/trashSprite"), platform::Color::white());
     trash.sceneObject().AddComponent<game::ButtonTrash>();
 }

@@ -36,18 +36,26 @@ void Wallet(Draft& d);          // "MoneyController", the wallet that decides pu
 void CoinCounter(Draft& d);     // the coin counter with its "+" on the top bar
 void RewardedVideo(Draft& d);   // the rewarded-video offer on the modal canvas
 void BonusTargets(Draft& d);    // the bonus targets and the area they wander in
+void CameraDrift(Draft& d);     // the camera controller on the main camera
+void Backgrounds(Draft& d);     // the backgrounds, their panel of buttons and the button that opens it
+void Palette(Draft& d);         // the drawing mode: its controller, the palette of pencils, the draw button
 void KeepsakeMenu(Draft& d);    // "KeepsakeMenu": undo and camera buttons, the undo steps, the camera
 void Lookbook(Draft& d);        // the lookbook window and its button on the keepsake menu
 void Gallery(Draft& d);         // the gallery window and its button on the keepsake menu
 
-// A sliding panel of controls: its edge, factors and scale from the layout section, its controls
-// on a canvas in the world that takes presses, over its frame (none for an empty "frameSprite").
-// Gives the canvas's root element; the panel is kept under the section's name.
-platform::RectTransform& ControlPanel(Draft& d, const std::string& name, const std::string& section);
-
 // A modal window on the modal canvas: the veil "PanelObj" (hidden until shown, with its
 // entrance) and on it the window of the section's art, whose element it gives.
 platform::RectTransform& ModalWindow(Draft& d, platform::RectTransform& panel, const std::string& section);
+// A sliding panel of controls under the panel holder, kept under its section: its edge, factors
+// and scale from the layout section, its controls on a canvas in the world that takes presses,
+// over its frame (none for an empty "frameSprite"). Gives the canvas's root element.
+platform::RectTransform& ControlPanel(Draft& d, const std::string& name, const std::string& section);
+// A price on a button: its purchasable lock and the coin badge with the price, itself a button that
+// buys; a price of 0 is bought from the start.
+void PriceTag(Draft& d, platform::RectTransform& button, int price);
+// The place of the n-th cell of a grid laid out by a layout entry ("columns", "first" and "pitch",
+// canvas units), rows from the top.
+platform::Vector2 GridPlace(const Layout& l, const std::string& grid, int n);
 }  // namespace part
 
 }  // namespace scenes

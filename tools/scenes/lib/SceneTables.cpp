@@ -228,7 +228,9 @@ LoadedTables LoadSceneTables(const std::filesystem::path& dataDir, const std::fi
         for (const json& b : Member(backgroundsTable, "backgrounds", backgroundsFile)) {
             const std::string where = backgroundsFile + " background";
             t.backgrounds.push_back({Get<std::string>(b, "scene", where), Get<std::string>(b, "name", where),
-                                     Get<std::string>(b, "sprite", where), GetPair(b, "position", where)});
+                                     Get<std::string>(b, "sprite", where), GetPair(b, "position", where),
+                                     Get<float>(b, "maxLeft", where), Get<float>(b, "maxRight", where),
+                                     Get<float>(b, "maxTop", where), Get<float>(b, "maxBottom", where)});
         }
         loaded.tables = std::move(t);
     } catch (const DataError& e) {

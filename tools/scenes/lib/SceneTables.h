@@ -64,6 +64,11 @@ struct BackgroundRow {
     std::string name;
     std::string sprite;
     platform::Vector2 position;
+    // The area the camera drifts in while it is shown, in world units.
+    float maxLeft = 0.0f;
+    float maxRight = 0.0f;
+    float maxTop = 0.0f;
+    float maxBottom = 0.0f;
 };
 
 // How a character is set up in its dressing scene: where it stands, its clash rules, and the

@@ -26,6 +26,8 @@ class GeometryBatch {
     // A convex polygon, as a fan from its first corner; texture none for plain colour.
     void AddPolygon(SDL_Texture* texture, const SDL_Vertex* corners, int count);
     void Flush();
+    // Off, runs are counted but not handed to SDL: a frame that nobody will see.
+    void SetSubmitting(bool submit) { submit_ = submit; }
 
     int drawCalls() const { return drawCalls_; }
     int triangles() const { return triangles_; }
@@ -45,6 +47,7 @@ class GeometryBatch {
     std::vector<int> indices_;
     int drawCalls_ = 0;
     int triangles_ = 0;
+    bool submit_ = true;
 };
 
 }  // namespace platform

@@ -41,9 +41,20 @@ class SpriteRasterCache {
 
     static int LevelFor(float side);
     std::optional<AtlasRegion> Make(const Sprite& sprite, Entry& entry, int level);
+    AtlasRegion Remember(const Sprite* sprite, int level, const AtlasRegion& region);
+
+    // The last answer of this frame: runs of renderers that show one sprite at one size then
+    // skip the lookup.
+    struct Last {
+        const Sprite* sprite = nullptr;
+        int level = 0;
+        std::uint32_t generation = 0;
+        AtlasRegion region;
+    };
 
     TextureAtlas& atlas_;
     std::unordered_map<const Sprite*, Entry> entries_;
+    Last last_;
     std::int64_t frame_ = 0;
     int rasterised_ = 0;
 };

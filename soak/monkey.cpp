@@ -1,0 +1,119 @@
+// The monkey: plays every scene of the build list (or the scenes named) with random input for so
+// many frames each, headless, as the game runs. Built with the sanitizers it finds memory and
+// undefined-behaviour faults; with --check-memory it also fails when the memory in use keeps
+// growing after a warm-up.
+//
+//     monkey [--frames N] [--seed S] [--scene NAME]... [--check-memory] [--max-growth-mb MB]
+//            [--width W] [--height H]
+#include "Monkey.h"
+
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+
+#include "Game.h"
+#include "ScratchFolder.h"
+#include "platform/app/Modules.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The memory the process holds, in MB (its resident set).
+double ResidentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Counts the log's error lines, keeping the first few different ones to show.
+class ErrorTally final : public platform::LogSink {
+  public:
+    void Write(const platform::LogLine& line) override {
+        if (line.level != platform::LogLevel::Error) return;
+        ++count_;
+        if (lines_.size() < 20 || lines_.contains(line.text)) ++lines_[line.text];
+    }
+    long count() const { return count_; }
+    const std::map<std::string, long>& lines() const { return lines_; }
+
+  private:
+    long count_ = 0;
+    std::map<std::string, long> lines_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long frames = 2000;
+    std::uint64_t seed = 1;
+    std::vector<std::string> scenes;
+    bool checkMemory = false;
+    double maxGrowthMb = 16.0;
+    // Drawing in software takes most of a frame; a small phone's screen keeps the runs short.
+    int width = 480, height = 320;
+    CLI::App cli{"Plays every scene of the build list with random input"};
+    cli.add_option("--frames", frames, "Frames of random input per scene")->check(CLI::PositiveNumber);
+    cli.add_option("--seed", seed, "Seed of the input and of the game's random numbers");
+    cli.add_option("--scene", scenes, "Play only these scenes (default: every scene of the build list)");
+    cli.add_flag("--check-memory", checkMemory, "Fail when memory grows after the first tenth of each scene");
+    cli.add_option("--max-growth-mb", maxGrowthMb, "Growth allowed after the warm-up, in MB");
+    cli.add_option("--width", width, "Width of the screen in pixels")->check(CLI::Range(16, 4096));
+    cli.add_option("--height", height, "Height of the screen in pixels")->check(CLI::Range(16, 4096));
+    CLI11_PARSE(cli, argc, argv);
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const fs::path data = soak::MakeScratchFolder("dressup-monkey");
+    platform::WorldSettings settings;
+    settings.seedFromClock = false;
+    settings.seed = seed;
+    settings.fixedDeltaTime = 1.0f / 60.0f;
+    settings.screen = {width, height, 160.0f};
+    platform::World world(settings);
+    auto errors = std::make_shared<ErrorTally>();
+    world.log().AddSink(errors);
+    platform::ModuleSettings modules = platform::ModuleSettings::Headless();
+    modules.dataDir = data;
+    platform::InstallModules(world, modules);
+    game::InstallGame(world);
+    auto& sceneManager = world.GetService<platform::SceneManager>();
+    if (scenes.empty()) scenes = sceneManager.buildList().names();
+
+    soak::Monkey monkey(world, seed);
+    bool grew = false;
+    for (const std::string& scene : scenes) {
+        sceneManager.LoadScene(scene);
+        const long warmUp = frames / 10;
+        double settled = 0.0, peak = 0.0;
+        for (long f = 0; f < frames; ++f) {
+            monkey.Frame();
+            world.Step();
+            if (f + 1 == warmUp) settled = ResidentMb();
+            if (f >= warmUp && f % 500 == 0) peak = std::max(peak, ResidentMb());
+        }
+        const double end = ResidentMb();
+        peak = std::max(peak, end);
+        const double growth = peak - settled;
+        const bool tooMuch = checkMemory && growth > maxGrowthMb;
+        grew = grew || tooMuch;
+        std::printf(
+            "monkey: %-16s %ld frames; memory %.1f MB after warm-up, %.1f MB at the end, peak %.1f MB "
+            "(growth %+.1f MB)%s\n",
+            scene.c_str(), frames, settled, end, peak, growth, tooMuch ? " TOO MUCH" : "");
+        std::fflush(stdout);  // long runs show each scene as it ends
+    }
+    std::printf("monkey: %zu scenes, %ld error lines in the log\n", scenes.size(), errors->count());
+    for (const auto& [text, n] : errors->lines())
+        std::printf("monkey:   %5ldx %s\n", n, text.c_str());
+    std::error_code ec;
+    fs::remove_all(data, ec);
+    return grew ? 1 : 0;
+}
