@@ -30,7 +30,7 @@ run: build
 
 # Plays an input script headless the same way every run: a fixed frame time and seed, and a fresh
 # data folder under out/ that holds its screenshots and the last frame (end.png).
-SCRIPT ?= docs/examples/dressing.txt
+SCRIPT ?= docs/examples/map.txt
 PLAY_DIR = out/$(basename $(notdir $(SCRIPT)))
 play: build
 	@rm -rf $(PLAY_DIR) && mkdir -p $(PLAY_DIR)

@@ -40,9 +40,15 @@
 #include "flow/ButtonUndo.h"
 #include "flow/DebugPrepareForScreenshots.h"
 #include "flow/GameController.h"
+#include "flow/MapButtonPlay.h"
+#include "flow/MapButtonScene.h"
+#include "flow/MapController.h"
+#include "flow/MapTextLevel.h"
+#include "flow/MapUIButtonBackgrounds.h"
 #include "flow/PanelLevelCompleted.h"
 #include "flow/ProgressController.h"
 #include "flow/Progressbar.h"
+#include "flow/SceneLoader.h"
 #include "flow/TextLevel.h"
 #include "input/MouseAllowedZoneItem.h"
 #include "input/MouseClickController.h"
@@ -92,6 +98,7 @@
 #include "util/ColorLimit.h"
 #include "util/TransformItem.h"
 #include "wardrobe/Character.h"
+#include "wardrobe/CharacterPositionSaverInMenu.h"
 #include "wardrobe/DecorItem.h"
 #include "wardrobe/DecorItemLayer.h"
 #include "wardrobe/Lookbook.h"
@@ -114,6 +121,12 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<ButtonOpenWindow>();
     registry.Register<PanelLookbook>();
     registry.Register<ButtonMenu>();
+    registry.Register<SceneLoader>();
+    registry.Register<MapController>();
+    registry.Register<MapButtonPlay>();
+    registry.Register<MapButtonScene>();
+    registry.Register<MapTextLevel>();
+    registry.Register<MapUIButtonBackgrounds>();
     registry.Register<DebugPrepareForScreenshots>();
     registry.Register<ProgressController>();
     registry.Register<Progressbar>();
@@ -146,6 +159,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<Character>();
     registry.Register<OutfitHistory>();
     registry.Register<Lookbook>();
+    registry.Register<CharacterPositionSaverInMenu>();
     registry.Register<OtherDGCRemover>();
     registry.Register<LayerElement>();
     registry.Register<LayerController>();

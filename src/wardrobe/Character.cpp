@@ -6,10 +6,12 @@
 #include "platform/core/World.h"
 #include "platform/storage/PersistentDataFolder.h"
 #include "platform/storage/Resources.h"
+#include "ui/LayerElement.h"
 #include "util/Extensions.h"
 #include "util/JsonData.h"
 #include "util/SafeFileName.h"
 #include "wardrobe/CharacterSavedParams.h"
+#include "wardrobe/DecorItemLayer.h"
 
 namespace game {
 
@@ -108,7 +110,11 @@ void Character::Load() {
         }
         auto source = std::find_if(list_SrcClothes.begin(), list_SrcClothes.end(),
                                    [&](const auto& t) { return t && t->name() == entry.clothName; });
-        if (source == list_SrcClothes.end()) continue;
+        if (source == list_SrcClothes.end()) {
+            world().log().Error(name() + ": the saved item \"" + entry.clothName + "\" has no template in " +
+                                kTemplateFolder + name() + "; it is left out");
+            continue;
+        }
         FakeWear(world().Instantiate(**source));
     }
 }
@@ -121,9 +127,18 @@ void Character::FakeWear(DecorItem& decorItem) {
         item.SetLocalScale(place->transform().localScale());
         item.SetLocalRotation(place->transform().localRotation());
         item.SetLocalPosition({0, 0, 0});
+        ShowAsWorn(decorItem, *place);
         OnClothLoaded.Raise(*this, decorItem, *place);
         return;
     }
+}
+
+void Character::ShowAsWorn(DecorItem& decorItem, const ParentPlace& place) {
+    LayerElement* element = decorItem.GetComponent<LayerElement>();
+    if (element == nullptr) return;
+    element->sortLayerName = DecorItemLayer::kDefaultLayerName;
+    element->SetTemp__OrderInLayer(place.orderInLayer);
+    world().DestroyImmediate(*element);
 }
 
 }  // namespace game

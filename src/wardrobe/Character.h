@@ -51,6 +51,11 @@ class Character : public platform::ComponentClass<Character, platform::Behaviour
   private:
     void RemoveItem(DecorItem& decorItem);
     void FakeWear(DecorItem& decorItem);
+    // An item shown on the map is part of the picture of its character: its sprites take the
+    // slot's draw order before anyone hears of the item, and from then on the character's layer
+    // element orders them with the figure's, so the item's own element goes. (Left to itself, it
+    // would be numbered a whole step after the character and draw its back parts over the figure.)
+    void ShowAsWorn(DecorItem& decorItem, const ParentPlace& place);
 };
 
 }  // namespace game

@@ -27,6 +27,8 @@ void DecorItemLayer::Awake() {
 }
 
 void DecorItemLayer::OnStart() {
+    // A clone that the outfit loader dressed before its first frame keeps its worn look.
+    if (dressedByLoader_) return;
     if (LayerElement* element = layerElement.Get()) element->SetTemp__OrderInLayer(UIOrder);
     if (!useSwitcher) return;
     if (platform::Transform* panelLook = UITransform.Get()) panelLook->SetLocalScale({1, 1, 1});
@@ -128,6 +130,7 @@ void DecorItemLayer::DecorItem_OnTryPurchase() {
 void DecorItemLayer::Character_OnClothLoaded(Character& /*character*/, DecorItem& cloth,
                                              ParentPlace& parentPlace) {
     if (&cloth != decorItem.Get()) return;
+    dressedByLoader_ = true;
     ShowCharacterTransformWithAnim();
     SetVisibleInsideMask(false);
     SlotOrder(parentPlace);

@@ -64,6 +64,8 @@ class DecorItemLayer : public platform::ComponentClass<DecorItemLayer, platform:
     void SlotOrder(const ParentPlace& slot);
     // Scales the panel look and the worn look to their targets over the look time.
     void AnimateLooks(float panelLook, platform::Ease panelEase, float wornLook, platform::Ease wornEase);
+
+    bool dressedByLoader_ = false;
 };
 
 }  // namespace game

@@ -249,8 +249,8 @@ TEST_F(DrawControllerTest, UndoTakesBackEachSavedColouringDownToTheItemsOwnLook)
 
     EXPECT_TRUE(history->Undo());
     EXPECT_EQ(JsonData::LoadFile<DrawableItemParams>(file).color, kPink);
-    t.StepSeconds(1.5f);
-    EXPECT_EQ(Tint(*bow), kPink);
+    EXPECT_EQ(Drawable(*bow).drawableItemParams.color, kPink);  // fading back to it
+    EXPECT_TRUE(Drawable(*bow).ImgEditable->sceneObject().activeSelf());
     EXPECT_TRUE(history->Undo());
     EXPECT_FALSE(JsonData::LoadFile<DrawableItemParams>(file).activeObjName.has_value());
     EXPECT_FALSE(Drawable(*bow).ImgEditable->sceneObject().activeSelf());

@@ -47,6 +47,7 @@ TEST_P(AdsStartupTest, TheAdsManagerStartsBeforeTheFirstSceneAndOutlivesASceneCh
     options.seed = 1;
     options.dataDir = data;
     options.frames = 60;
+    options.scene = "Game_Character1";  // the map hides the banner
     platform::App app(options);
     auto log = std::make_shared<platform::CaptureLogSink>();
     app.world().log().AddSink(log);

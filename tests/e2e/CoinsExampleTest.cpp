@@ -21,7 +21,7 @@ using e2e::Rgb;
 // Coins earned from a bonus object and a rewarded video and spent on a locked dress, played by
 // the coins example script.
 TEST(CoinsExampleTest, ABonusTapAndAWatchedVideoPayForALockedDress) {
-    ExampleRun run("docs/examples/coins.txt");
+    ExampleRun run("docs/examples/coins.txt", "Game_Character1");
     std::vector<int> added;
     auto earned = MoneyController::OnAddMoney.Subscribe([&](int coins) { added.push_back(coins); });
     std::vector<std::string> asked;

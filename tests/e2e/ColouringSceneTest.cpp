@@ -36,6 +36,7 @@ class ColouringSceneTest : public ScriptedRun {};
 
 TEST_F(ColouringSceneTest, ExampleScriptTintsTheDressWithTwoPencilsAndBuysABackground) {
     platform::AppOptions options = OptionsFor("colouring.txt");
+    options.scene = "Game_Character1";
     platform::App app(options);
     InstallGame(app.world());
     auto log = std::make_shared<platform::CaptureLogSink>();

@@ -23,7 +23,7 @@ using e2e::Rgb;
 
 // A level of the first dressing scene played by its example script.
 TEST(DressingSceneTest, ExampleScriptPlaysALevelFromTheFirstItemToTheNextLevel) {
-    ExampleRun run("docs/examples/dressing.txt");
+    ExampleRun run("docs/examples/dressing.txt", "Game_Character1");
     std::vector<std::string> asked;
     auto purchases =
         Chargeable::OnTryPurchase.Subscribe([&](Chargeable& tag) { asked.push_back(tag.name()); });

@@ -58,11 +58,12 @@ struct Look {
 };
 
 // An example script of docs/examples played headless through the executable's own loop, from
-// the first scene of the build list, with a frame every tenth of a second (scripts count in
-// seconds of game time) and a fresh data folder that keeps its screenshots.
+// the named scene (or the first scene of the build list, the map), with a frame every tenth of a second
+// (scripts count in seconds of game time) and a fresh data folder that keeps its screenshots.
 class ExampleRun {
   public:
-    explicit ExampleRun(const std::string& script) : app_(Options(folder_.path(), script)) {
+    explicit ExampleRun(const std::string& script, const std::string& scene = {})
+        : app_(Options(folder_.path(), script, scene)) {
         InstallGame(app_.world());
         app_.world().log().AddSink(log_);
     }
@@ -105,8 +106,10 @@ class ExampleRun {
     }
 
   private:
-    static platform::AppOptions Options(const std::filesystem::path& data, const std::string& script) {
+    static platform::AppOptions Options(const std::filesystem::path& data, const std::string& script,
+                                        const std::string& scene) {
         platform::AppOptions options;
+        options.scene = scene;
         options.headless = true;
         options.fixedDeltaTime = 0.1f;
         options.seed = 1;

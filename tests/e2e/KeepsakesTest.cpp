@@ -1,11 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Game.h"
+#include "ExampleRun.h"
 #include "flow/GameController.h"
-#include "platform/app/App.h"
 #include "platform/render/SpriteImporter.h"
-#include "support/TempFolder.h"
 #include "util/JsonData.h"
 #include "wardrobe/Character.h"
 #include "wardrobe/CharacterSavedParams.h"
@@ -26,22 +24,12 @@ std::vector<std::string> Names(const CharacterSavedParams& outfit) {
 // The keepsakes of the first dressing scene, played through the executable's own loop by the
 // example script: a picture, two undo steps, a saved look put on again, and the gallery.
 TEST(KeepsakesTest, ExampleScriptTakesAPictureUndoesTwoStepsAndWearsASavedLookAgain) {
-    platform::testing::TempFolder folder{"dressup-e2e-keepsakes-"};
-    const std::filesystem::path& data = folder.path();
-    platform::AppOptions options;
-    options.headless = true;
-    options.fixedDeltaTime = 0.1f;
-    options.seed = 1;
-    options.dataDir = data;
-    options.script = std::filesystem::path(DRESSUP_SOURCE_DIR) / "docs/examples/keepsakes.txt";
-    platform::App app(options);
-    InstallGame(app.world());
-    auto log = std::make_shared<platform::CaptureLogSink>();
-    app.world().log().AddSink(log);
+    e2e::ExampleRun run("docs/examples/keepsakes.txt", "Game_Character1");
+    const std::filesystem::path& data = run.data();
 
-    ASSERT_EQ(app.Run(), 0);
+    ASSERT_EQ(run.app().Run(), 0);
 
-    for (const auto& line : log->lines())
+    for (const auto& line : run.logLines())
         EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
     const std::string outfit = (data / "Characters/Character1").string();
     EXPECT_THAT(Names(JsonData::LoadFile<CharacterSavedParams>(outfit)),
@@ -81,7 +69,7 @@ TEST(KeepsakesTest, ExampleScriptTakesAPictureUndoesTwoStepsAndWearsASavedLookAg
         {data / "keepsakes_gallery.png", 0.5f, 0.58f, blue, "the dress in the gallery"},
     };
     for (const Look& look : looks) {
-        const auto sprite = platform::SpriteImporter(app.world().log()).Import(look.file);
+        const auto sprite = platform::SpriteImporter(run.world().log()).Import(look.file);
         ASSERT_TRUE(sprite) << look.file;
         const platform::Image picture = sprite->Rasterise(0, 0);
         EXPECT_EQ(picture.width, 1280);

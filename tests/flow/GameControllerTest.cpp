@@ -10,7 +10,6 @@
 #include "economy/PanelRewardedVideo.h"
 #include "economy/Superchance.h"
 #include "flow/ButtonDecTypeSelect.h"
-#include "flow/ButtonMenu.h"
 #include "flow/ButtonNextLevel.h"
 #include "flow/ButtonTrash.h"
 #include "flow/ButtonUndo.h"
@@ -454,13 +453,6 @@ TEST_F(GameControllerTest, ALockedKindButtonIsBoughtAndOpensItsPanelInOneClickWh
     EXPECT_TRUE(tag.IsPurchased());
     EXPECT_EQ(panel.currentPanelState, State::show);
     EXPECT_EQ(MoneyController::Money(), 0);
-}
-
-TEST_F(GameControllerTest, TheMenuButtonAsksForTheMapAndStaysWhileThereIsNone) {
-    t.Make<ButtonMenu>("ButtonMenu").OnButton();
-    t.Step();
-    EXPECT_EQ(t->activeScene().name(), "Main");
-    EXPECT_THAT(t.engineLines(), Contains(HasSubstr("cannot load the scene Map")));
 }
 
 TEST_F(GameControllerTest, TheZKeyWipesCoinsLevelAndPurchasesAtOnce) {

@@ -113,6 +113,14 @@ TEST_F(DecorItemLayerTest, AnOutfitLoaderReachesOnlyTheLayerOfTheLoadedItem) {
     ExpectLook(cap, {1, 0, "Default", 1000, true}, "not loaded");
 }
 
+TEST_F(DecorItemLayerTest, AnItemDressedByTheLoaderBeforeItsFirstFrameKeepsItsWornLookAfterIt) {
+    platform::SceneObject& otherCell = t.Create("Item (2)", {4, 3, 0});
+    ItemParts cap = testing::MakeItem(t, "Cap", DecType::Head, 0, otherCell.transform());
+    Character::OnClothLoaded.Raise(*figure.character, *cap.item, *slot);  // before any frame of its own
+    t.StepSeconds(1.0f);
+    ExpectLook(cap, {0, 1, "Default", 70, false}, "loaded, after its first frame");
+}
+
 TEST_F(DecorItemLayerTest, WithoutTheSwitcherOnlyMaskingAndOrderChange) {
     platform::SceneObject& otherCell = t.Create("Item (2)", {4, 3, 0});
     ItemParts plain = testing::MakeItem(t, "Bow", DecType::Head, 0, otherCell.transform());

@@ -56,8 +56,12 @@ TEST(SceneGenerator, RefusesTablesItCannotBuildAndNamesTheFault) {
         std::string error;
     };
     const Case cases[] = {
-        {[](SceneTables& t) { t.scenes.front().parts.push_back("fountain"); },
-         "scenes.json Game_Character1: no part \"fountain\""},
+        {[](SceneTables& t) { t.scenes.back().parts.push_back("fountain"); },
+         "scenes.json Game_Character3: no part \"fountain\""},
+        {[](SceneTables& t) {
+             t.map = t.map.Patched({{"background", "Moon"}});
+         },
+         "backgrounds.json: no background \"Moon\" for the scene Map"},
         {[](SceneTables& t) { t.wardrobe.at("Character1").items.front().name = "../Hat"; },
          "the item \"../Hat\" must be letters, digits and \"_\" only"},
         {[](SceneTables& t) { t.characters.at("Character1").background = "Moon"; },

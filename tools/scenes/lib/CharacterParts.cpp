@@ -175,23 +175,30 @@ void LayOutCells(const Draft& d, game::PanelAlign& panel) {
 
 }  // namespace
 
-void Character(Draft& d) {
-    const CharacterRow& who = d.tables().Character(d.row().character);
-    const WardrobeRow& wardrobe = d.tables().Wardrobe(who.name);
-    SceneObject& figure = d.Object(PlainName(who.name, "the character"), nullptr, who.position);
-    figure.transform().SetLocalScale({who.scale, who.scale, 1});
+SceneObject& Figure(Draft& d, const std::string& name, Vector2 position, float scale, bool dropAreas) {
+    const WardrobeRow& wardrobe = d.tables().Wardrobe(name);
+    SceneObject& figure = d.Object(PlainName(name, "the character"), nullptr, position);
+    figure.transform().SetLocalScale({scale, scale, 1});
     SceneObject& body = d.Object(wardrobe.body.object, &figure.transform(), wardrobe.body.localPosition);
     d.AddSprite(body, wardrobe.body.sprite, kItemLayer, wardrobe.body.sortingOrder);
     for (const SlotRow& s : wardrobe.slots) {
         SceneObject& slot = d.Object(SlotName(s.kind), &figure.transform(), s.position);
-        auto& area = slot.AddComponent<platform::BoxCollider2D>();
-        area.SetOffset(s.colliderOffset);
-        area.SetSize(s.colliderSize);
+        if (dropAreas) {
+            auto& area = slot.AddComponent<platform::BoxCollider2D>();
+            area.SetOffset(s.colliderOffset);
+            area.SetSize(s.colliderSize);
+        }
         auto& place = slot.AddComponent<game::ParentPlace>();
         place.curDecType = s.decType;
         place.orderInLayer = s.orderInLayer;
     }
     figure.AddComponent<game::Character>();
+    return figure;
+}
+
+void Character(Draft& d) {
+    const CharacterRow& who = d.tables().Character(d.row().character);
+    SceneObject& figure = Figure(d, who.name, who.position, who.scale, true);
     auto& remover = figure.AddComponent<game::OtherDGCRemover>();
     remover.list_ToExchange = who.clashRules;
     remover.list_removeAny = who.exclusiveKinds;

@@ -26,6 +26,11 @@ const std::map<std::string, Part>& Parts() {
         {"keepsakeMenu", part::KeepsakeMenu},
         {"lookbook", part::Lookbook},
         {"gallery", part::Gallery},
+        {"mapCharacters", part::MapCharacters},
+        {"mapButtons", part::MapButtons},
+        {"backgroundsPanel", part::BackgroundsPanel},
+        {"loadingPanel", part::LoadingPanel},
+        {"mapController", part::MapController},
     };
     return parts;
 }

@@ -20,28 +20,38 @@ const std::map<std::string, Part>& Parts();
 
 // The parts, one function each; grouped in files by what they are about.
 namespace part {
-void Camera(Draft& d);          // the main camera
-void Background(Draft& d);      // the character's background picture
-void Input(Draft& d);           // the gesture detector and the tap picker
-void Economy(Draft& d);         // what a rewarded advertisement pays
-void Panels(Draft& d);          // the holder of the sliding panels, with their controller
-void Character(Draft& d);       // the figure with its body slots and clash rules
-void ItemPanels(Draft& d);      // the item templates, a panel per kind, the items in their cells
-void GameLoop(Draft& d);        // the game controller and the level timer
-void KindMenu(Draft& d);        // "MenuItems": a button per item kind, and the trash button
-void MainPanel(Draft& d);       // "MainPanel": the menu button, the level text and the timer bar
-void LevelCompleted(Draft& d);  // the modal canvas and the level-completed window
-void ScreenshotKey(Draft& d);   // the developer key that hides the controls for screenshots
-void Wallet(Draft& d);          // "MoneyController", the wallet that decides purchases
-void CoinCounter(Draft& d);     // the coin counter with its "+" on the top bar
-void RewardedVideo(Draft& d);   // the rewarded-video offer on the modal canvas
-void BonusTargets(Draft& d);    // the bonus targets and the area they wander in
-void CameraDrift(Draft& d);     // the camera controller on the main camera
-void Backgrounds(Draft& d);     // the backgrounds, their panel of buttons and the button that opens it
-void Palette(Draft& d);         // the drawing mode: its controller, the palette of pencils, the draw button
-void KeepsakeMenu(Draft& d);    // "KeepsakeMenu": undo and camera buttons, the undo steps, the camera
-void Lookbook(Draft& d);        // the lookbook window and its button on the keepsake menu
-void Gallery(Draft& d);         // the gallery window and its button on the keepsake menu
+void Camera(Draft& d);            // the main camera
+void Background(Draft& d);        // the character's background picture
+void Input(Draft& d);             // the gesture detector and the tap picker
+void Economy(Draft& d);           // what a rewarded advertisement pays
+void Panels(Draft& d);            // the holder of the sliding panels, with their controller
+void Character(Draft& d);         // the figure with its body slots and clash rules
+void ItemPanels(Draft& d);        // the item templates, a panel per kind, the items in their cells
+void GameLoop(Draft& d);          // the game controller and the level timer
+void KindMenu(Draft& d);          // "MenuItems": a button per item kind, and the trash button
+void MainPanel(Draft& d);         // "MainPanel": the menu button, the level text and the timer bar
+void LevelCompleted(Draft& d);    // the modal canvas and the level-completed window
+void ScreenshotKey(Draft& d);     // the developer key that hides the controls for screenshots
+void Wallet(Draft& d);            // "MoneyController", the wallet that decides purchases
+void CoinCounter(Draft& d);       // the coin counter with its "+" on the top bar
+void RewardedVideo(Draft& d);     // the rewarded-video offer on the modal canvas
+void BonusTargets(Draft& d);      // the bonus targets and the area they wander in
+void CameraDrift(Draft& d);       // the camera controller on the main camera
+void Backgrounds(Draft& d);       // the backgrounds, their panel of buttons and the button that opens it
+void Palette(Draft& d);           // the drawing mode: its controller, the palette of pencils, the draw button
+void MapCharacters(Draft& d);     // the map's characters, dressed from their outfit files, draggable
+void MapButtons(Draft& d);        // the map's play buttons, the match-3 button, the backgrounds button
+void BackgroundsPanel(Draft& d);  // the map's sliding panel of backgrounds
+void LoadingPanel(Draft& d);      // the scene loader and its loading screen with bar and percentage
+void MapController(Draft& d);     // the map's controller: outfits, draw order, banner
+void KeepsakeMenu(Draft& d);      // "KeepsakeMenu": undo and camera buttons, the undo steps, the camera
+void Lookbook(Draft& d);          // the lookbook window and its button on the keepsake menu
+void Gallery(Draft& d);           // the gallery window and its button on the keepsake menu
+
+// A character's figure, named as in the art's wardrobe table (the key of its outfit file): its body,
+// a slot "Slot_<Kind>" per kind it wears (with the slot's drop area when asked) and its Character.
+platform::SceneObject& Figure(Draft& d, const std::string& name, platform::Vector2 position, float scale,
+                              bool dropAreas);
 
 // A modal window on the modal canvas: the veil "PanelObj" (hidden until shown, with its
 // entrance) and on it the window of the section's art, whose element it gives.

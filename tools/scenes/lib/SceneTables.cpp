@@ -134,38 +134,38 @@ CharacterRow ReadCharacter(const json& c, const std::string& file) {
 
 const json& Layout::At(const std::string& path) const {
     const json::json_pointer pointer("/" + path);
-    if (!values_.contains(pointer)) throw DataError("layout.json: \"" + path + "\" is missing");
+    if (!values_.contains(pointer)) throw DataError(file_ + ": \"" + path + "\" is missing");
     return values_.at(pointer);
 }
 
 float Layout::Number(const std::string& path) const {
     const json& v = At(path);
-    if (!v.is_number()) throw DataError("layout.json: \"" + path + "\" must be a number");
+    if (!v.is_number()) throw DataError(file_ + ": \"" + path + "\" must be a number");
     return v.get<float>();
 }
 
 int Layout::Whole(const std::string& path) const {
     const json& v = At(path);
-    if (!v.is_number_integer()) throw DataError("layout.json: \"" + path + "\" must be a whole number");
+    if (!v.is_number_integer()) throw DataError(file_ + ": \"" + path + "\" must be a whole number");
     return v.get<int>();
 }
 
 bool Layout::Flag(const std::string& path) const {
     const json& v = At(path);
-    if (!v.is_boolean()) throw DataError("layout.json: \"" + path + "\" must be true or false");
+    if (!v.is_boolean()) throw DataError(file_ + ": \"" + path + "\" must be true or false");
     return v.get<bool>();
 }
 
 std::string Layout::Text(const std::string& path) const {
     const json& v = At(path);
-    if (!v.is_string()) throw DataError("layout.json: \"" + path + "\" must be a text");
+    if (!v.is_string()) throw DataError(file_ + ": \"" + path + "\" must be a text");
     return v.get<std::string>();
 }
 
 Vector2 Layout::Pair(const std::string& path) const {
     const json& v = At(path);
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-        throw DataError("layout.json: \"" + path + "\" must be two numbers");
+        throw DataError(file_ + ": \"" + path + "\" must be two numbers");
     return {v[0].get<float>(), v[1].get<float>()};
 }
 
@@ -173,7 +173,7 @@ platform::Color Layout::Colour(const std::string& path) const {
     const json& v = At(path);
     platform::Color c;
     if (!v.is_string() || !platform::fieldjson::Read(platform::Json(v.get<std::string>()), c))
-        throw DataError("layout.json: \"" + path + "\" must be a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+        throw DataError(file_ + ": \"" + path + "\" must be a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
     return c;
 }
 
@@ -201,6 +201,7 @@ LoadedTables LoadSceneTables(const std::filesystem::path& dataDir, const std::fi
     try {
         SceneTables t;
         t.layout = Layout(ReadJson(dataDir / "layout.json"));
+        t.map = Layout(ReadJson(dataDir / "map.json"), "map.json");
         const std::string scenesFile = (dataDir / "scenes.json").string();
         const json scenesTable = ReadJson(scenesFile);
         t.notInBuild = Get<std::vector<std::string>>(scenesTable, "notInBuild", scenesFile);

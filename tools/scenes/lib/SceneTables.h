@@ -96,14 +96,16 @@ struct SceneRow {
 class Layout {
   public:
     Layout() = default;
-    explicit Layout(nlohmann::json values) : values_(std::move(values)) {}
+    // Values read from a table file, named in the error lines.
+    explicit Layout(nlohmann::json values, std::string file = "layout.json")
+        : values_(std::move(values)), file_(std::move(file)) {}
 
     // These values with some replaced, as a JSON merge patch gives them (objects merge, the rest
     // replaces).
     Layout Patched(const nlohmann::json& patch) const {
         nlohmann::json values = values_;
         if (!patch.is_null()) values.merge_patch(patch);
-        return Layout(std::move(values));
+        return Layout(std::move(values), file_);
     }
 
     float Number(const std::string& path) const;
@@ -116,6 +118,7 @@ class Layout {
 
   private:
     nlohmann::json values_;
+    std::string file_;
 };
 
 // Everything the scene builder builds from: its own tables in tools/scenes/data and the art's
@@ -127,6 +130,7 @@ struct SceneTables {
     std::map<std::string, WardrobeRow> wardrobe;
     std::vector<BackgroundRow> backgrounds;
     Layout layout;
+    Layout map;  // the map's own table: its characters, buttons and loading panel
 
     const CharacterRow& Character(const std::string& name) const;
     const WardrobeRow& Wardrobe(const std::string& name) const;

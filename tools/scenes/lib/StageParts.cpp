@@ -20,9 +20,12 @@ void Camera(Draft& d) {
     d.Keep("camera", o);
 }
 
+// A dressing scene opens on its character's background, the map (a scene without a character) on
+// the one its table names.
 void Background(Draft& d) {
-    const CharacterRow& who = d.tables().Character(d.row().character);
-    const BackgroundRow& picture = d.tables().Background(d.row().name, who.background);
+    const std::string name = d.row().character.empty() ? d.tables().map.Text("background")
+                                                       : d.tables().Character(d.row().character).background;
+    const BackgroundRow& picture = d.tables().Background(d.row().name, name);
     platform::SceneObject& o = d.Object("Background_" + picture.name, nullptr, picture.position);
     d.AddSprite(o, picture.sprite, "Background", 0);
     d.Keep("background", o);
