@@ -15,6 +15,7 @@
 #include "creative/ButtonShowBackgrounds.h"
 #include "creative/DrawController.h"
 #include "creative/DrawableItem.h"
+#include "creative/OutfitPhoto.h"
 #include "economy/Bot2dMovement.h"
 #include "economy/ButtonAddMoney.h"
 #include "economy/ButtonCancelWatchRewardedVideo.h"
@@ -31,9 +32,13 @@
 #include "economy/SuperchanceMovement.h"
 #include "economy/TextMoney.h"
 #include "flow/ButtonDecTypeSelect.h"
+#include "flow/ButtonLook.h"
 #include "flow/ButtonMenu.h"
 #include "flow/ButtonNextLevel.h"
+#include "flow/ButtonOpenWindow.h"
+#include "flow/ButtonPhoto.h"
 #include "flow/ButtonTrash.h"
+#include "flow/ButtonUndo.h"
 #include "flow/DebugPrepareForScreenshots.h"
 #include "flow/GameController.h"
 #include "flow/MapButtonPlay.h"
@@ -88,6 +93,8 @@
 #include "ui/MouseDrag_LayerWorker.h"
 #include "ui/PanelAlign.h"
 #include "ui/PanelAlignController.h"
+#include "ui/PanelGallery.h"
+#include "ui/PanelLookbook.h"
 #include "ui/PanelUIBase.h"
 #include "ui/PanelUICamera.h"
 #include "ui/PanelUIGameEnded.h"
@@ -100,7 +107,9 @@
 #include "wardrobe/CharacterPositionSaverInMenu.h"
 #include "wardrobe/DecorItem.h"
 #include "wardrobe/DecorItemLayer.h"
+#include "wardrobe/Lookbook.h"
 #include "wardrobe/OtherDGCRemover.h"
+#include "wardrobe/OutfitHistory.h"
 #include "wardrobe/ParentPlace.h"
 
 namespace game {
@@ -110,6 +119,13 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<ButtonDecTypeSelect>();
     registry.Register<ButtonNextLevel>();
     registry.Register<ButtonTrash>();
+    registry.Register<ButtonUndo>();
+    registry.Register<ButtonPhoto>();
+    registry.Register<OutfitPhoto>();
+    registry.Register<PanelGallery>();
+    registry.Register<ButtonLook>();
+    registry.Register<ButtonOpenWindow>();
+    registry.Register<PanelLookbook>();
     registry.Register<ButtonMenu>();
     registry.Register<SceneLoader>();
     registry.Register<MapController>();
@@ -147,6 +163,8 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<DecorItemLayer>();
     registry.Register<ParentPlace>();
     registry.Register<Character>();
+    registry.Register<OutfitHistory>();
+    registry.Register<Lookbook>();
     registry.Register<CharacterPositionSaverInMenu>();
     registry.Register<OtherDGCRemover>();
     registry.Register<LayerElement>();
