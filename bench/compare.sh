@@ -4,6 +4,8 @@
 #
 #   bench/compare.sh [--rounds N] [--cores all|2|both] [--only LIST] [--frames N] [--warmup N]
 #                    [--launches N] [--out DIR]
+#   bench/compare.sh --summary DIR   the summary of the raw figures in DIR again (for example of
+#                                    a sitting stopped before its last round)
 #
 # Cases (--only takes a comma-separated list of them):
 #   sprites   the peers' sprite workload at 1,000, 5,000 and 20,000 sprites of 32 px
@@ -31,8 +33,9 @@ frames=600
 warmup=60
 launches=5
 out=""
+summary=""
 
-usage() { sed -n '2,23p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-0}"; }
+usage() { sed -n '2,25p' "$0" | sed 's/^# \{0,1\}//'; exit "${1:-0}"; }
 while [ $# -gt 0 ]; do
   case "$1" in
     --rounds) rounds=$2; shift 2 ;;
@@ -42,10 +45,55 @@ while [ $# -gt 0 ]; do
     --warmup) warmup=$2; shift 2 ;;
     --launches) launches=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
+    --summary) summary=$2; shift 2 ;;
     -h|--help) usage 0 ;;
     *) echo "compare: unknown option $1" >&2; usage 2 ;;
   esac
 done
+# Medians over rounds, and per case the ratio ours / LÖVE: pair by pair within a round (the
+# median of each round's launches for launch), then the median and spread of those ratios.
+summarise() {
+  awk -F'\t' '
+function median(list, n,   a, i, j, t) {
+  n = split(list, a, " ")
+  for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j > 0 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
+  return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+}
+function minmax(list, which,   a, i, n, m) {
+  n = split(list, a, " "); m = a[1]
+  for (i = 2; i <= n; i++) if ((which == "min" && a[i] + 0 < m + 0) || (which == "max" && a[i] + 0 > m + 0)) m = a[i]
+  return m
+}
+{
+  round = $3; sub(/\..*/, "", round)
+  key = $1 SUBSEP $2 SUBSEP $5
+  if (!(key in seen)) { seen[key] = 1; keys[++nk] = key }
+  vals[key, $4] = vals[key, $4] " " $6
+  rk = key SUBSEP round
+  if (!(rk in rseen)) { rseen[rk] = 1; rounds[key] = rounds[key] " " round }
+  per[rk, $4] = per[rk, $4] " " $6
+}
+END {
+  printf "%-24s %-5s %-16s %10s %10s %8s %16s\n", "case", "cores", "figure", "ours", "LOVE", "ratio", "ratio min-max"
+  for (k = 1; k <= nk; k++) {
+    key = keys[k]; split(key, p, SUBSEP)
+    ours = median(vals[key, "ours"]); lv = (vals[key, "love"] != "") ? median(vals[key, "love"]) : ""
+    ratios = ""
+    n = split(rounds[key], rl, " ")
+    for (i = 1; i <= n; i++) {
+      rk = key SUBSEP rl[i]
+      if (per[rk, "ours"] != "" && per[rk, "love"] != "" && median(per[rk, "love"]) > 0)
+        ratios = ratios " " median(per[rk, "ours"]) / median(per[rk, "love"])
+    }
+    if (ratios != "")
+      printf "%-24s %-5s %-16s %10.2f %10.2f %8.2f %7.2f - %-7.2f\n", p[1], p[2], p[3], ours, lv, median(ratios), minmax(ratios, "min"), minmax(ratios, "max")
+    else
+      printf "%-24s %-5s %-16s %10.2f %10s %8s %16s\n", p[1], p[2], p[3], ours, "", "", ""
+  }
+}' "$1"
+}
+
+if [ -n "$summary" ]; then summarise "$summary/results.tsv"; exit 0; fi
 case "$cores" in all|2|both) ;; *) echo "compare: --cores is all, 2 or both" >&2; exit 2 ;; esac
 
 for program in dressup bench_peer_sprites; do
@@ -93,10 +141,10 @@ pinned() {
   fi
 }
 
-# The mean and p99 of every "N=..." line of a sprite run, as "N mean p99" lines.
+# The mean, median and p99 of every "N=..." line of a sprite run, as "N mean median p99" lines.
 sprite_lines() { grep '^N=' "$1" | sed 's/= */=/g' | awk '{
   for (i = 1; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] }
-  print v["N"], v["mean"], v["p99"] }'; }
+  print v["N"], v["mean"], v["median"], v["p99"] }'; }
 
 sprites_round() { # case cores round counts size
   local name=$1 c=$2 r=$3 counts=$4 size=$5 engine log
@@ -113,8 +161,9 @@ sprites_round() { # case cores round counts size
     else
       continue
     fi
-    sprite_lines "$log" | while read -r n mean p99; do
+    sprite_lines "$log" | while read -r n mean median p99; do
       record "$name N=$n" "$c" "$r" "$engine" mean_ms "$mean"
+      record "$name N=$n" "$c" "$r" "$engine" median_ms "$median"
       record "$name N=$n" "$c" "$r" "$engine" p99_ms "$p99"
     done
   done
@@ -209,44 +258,4 @@ for ((r = 0; r < rounds; r++)); do
   echo "# round $((r + 1)) of $rounds done, load $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 done
 echo "# load at the end $(cut -d' ' -f1-3 /proc/loadavg); raw figures in $results"
-
-# Medians over rounds, and per case the ratio ours / LÖVE: pair by pair within a round (the
-# median of each round's launches for launch), then the median and spread of those ratios.
-awk -F'\t' '
-function median(list, n,   a, i, j, t) {
-  n = split(list, a, " ")
-  for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j > 0 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
-  return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-}
-function minmax(list, which,   a, i, n, m) {
-  n = split(list, a, " "); m = a[1]
-  for (i = 2; i <= n; i++) if ((which == "min" && a[i] + 0 < m + 0) || (which == "max" && a[i] + 0 > m + 0)) m = a[i]
-  return m
-}
-{
-  round = $3; sub(/\..*/, "", round)
-  key = $1 SUBSEP $2 SUBSEP $5
-  if (!(key in seen)) { seen[key] = 1; keys[++nk] = key }
-  vals[key, $4] = vals[key, $4] " " $6
-  rk = key SUBSEP round
-  if (!(rk in rseen)) { rseen[rk] = 1; rounds[key] = rounds[key] " " round }
-  per[rk, $4] = per[rk, $4] " " $6
-}
-END {
-  printf "%-24s %-5s %-16s %10s %10s %8s %16s\n", "case", "cores", "figure", "ours", "LOVE", "ratio", "ratio min-max"
-  for (k = 1; k <= nk; k++) {
-    key = keys[k]; split(key, p, SUBSEP)
-    ours = median(vals[key, "ours"]); lv = (vals[key, "love"] != "") ? median(vals[key, "love"]) : ""
-    ratios = ""
-    n = split(rounds[key], rl, " ")
-    for (i = 1; i <= n; i++) {
-      rk = key SUBSEP rl[i]
-      if (per[rk, "ours"] != "" && per[rk, "love"] != "" && median(per[rk, "love"]) > 0)
-        ratios = ratios " " median(per[rk, "ours"]) / median(per[rk, "love"])
-    }
-    if (ratios != "")
-      printf "%-24s %-5s %-16s %10.2f %10.2f %8.2f %7.2f - %-7.2f\n", p[1], p[2], p[3], ours, lv, median(ratios), minmax(ratios, "min"), minmax(ratios, "max")
-    else
-      printf "%-24s %-5s %-16s %10.2f %10s %8s %16s\n", p[1], p[2], p[3], ours, "", "", ""
-  }
-}' "$results" | tee "$out/summary.txt"
+summarise "$results" | tee "$out/summary.txt"

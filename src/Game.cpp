@@ -4,6 +4,7 @@
 #include "audio_text/AudioHandler.h"
 #include "audio_text/DebugSound.h"
 #include "audio_text/LanguageReload.h"
+#include "audio_text/MusicController.h"
 #include "audio_text/TextTranslator.h"
 #include "creative/BackgroundController.h"
 #include "creative/BackgroundItem.h"
@@ -15,6 +16,7 @@
 #include "creative/ButtonShowBackgrounds.h"
 #include "creative/DrawController.h"
 #include "creative/DrawableItem.h"
+#include "creative/OutfitPhoto.h"
 #include "economy/Bot2dMovement.h"
 #include "economy/ButtonAddMoney.h"
 #include "economy/ButtonCancelWatchRewardedVideo.h"
@@ -31,9 +33,13 @@
 #include "economy/SuperchanceMovement.h"
 #include "economy/TextMoney.h"
 #include "flow/ButtonDecTypeSelect.h"
+#include "flow/ButtonLook.h"
 #include "flow/ButtonMenu.h"
 #include "flow/ButtonNextLevel.h"
+#include "flow/ButtonOpenWindow.h"
+#include "flow/ButtonPhoto.h"
 #include "flow/ButtonTrash.h"
+#include "flow/ButtonUndo.h"
 #include "flow/DebugPrepareForScreenshots.h"
 #include "flow/GameController.h"
 #include "flow/MapButtonPlay.h"
@@ -78,8 +84,13 @@
 #include "platform/scene/SceneManager.h"
 #include "services/ManagerAnalytics.h"
 #include "services/ManagerGoogle.h"
+#include "tutorial/FingerDragAndDrop.h"
+#include "tutorial/FingerTap.h"
+#include "tutorial/FingerTutorial.h"
+#include "tutorial/TutorialController.h"
 #include "ui/ButtonBase.h"
 #include "ui/CameraController.h"
+#include "ui/CameraObserve.h"
 #include "ui/DragGame_Child.h"
 #include "ui/LayerController.h"
 #include "ui/LayerElement.h"
@@ -88,6 +99,8 @@
 #include "ui/MouseDrag_LayerWorker.h"
 #include "ui/PanelAlign.h"
 #include "ui/PanelAlignController.h"
+#include "ui/PanelGallery.h"
+#include "ui/PanelLookbook.h"
 #include "ui/PanelUIBase.h"
 #include "ui/PanelUICamera.h"
 #include "ui/PanelUIGameEnded.h"
@@ -100,7 +113,9 @@
 #include "wardrobe/CharacterPositionSaverInMenu.h"
 #include "wardrobe/DecorItem.h"
 #include "wardrobe/DecorItemLayer.h"
+#include "wardrobe/Lookbook.h"
 #include "wardrobe/OtherDGCRemover.h"
+#include "wardrobe/OutfitHistory.h"
 #include "wardrobe/ParentPlace.h"
 
 namespace game {
@@ -110,6 +125,13 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<ButtonDecTypeSelect>();
     registry.Register<ButtonNextLevel>();
     registry.Register<ButtonTrash>();
+    registry.Register<ButtonUndo>();
+    registry.Register<ButtonPhoto>();
+    registry.Register<OutfitPhoto>();
+    registry.Register<PanelGallery>();
+    registry.Register<ButtonLook>();
+    registry.Register<ButtonOpenWindow>();
+    registry.Register<PanelLookbook>();
     registry.Register<ButtonMenu>();
     registry.Register<SceneLoader>();
     registry.Register<MapController>();
@@ -147,6 +169,8 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<DecorItemLayer>();
     registry.Register<ParentPlace>();
     registry.Register<Character>();
+    registry.Register<OutfitHistory>();
+    registry.Register<Lookbook>();
     registry.Register<CharacterPositionSaverInMenu>();
     registry.Register<OtherDGCRemover>();
     registry.Register<LayerElement>();
@@ -154,6 +178,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<CameraController>();
     registry.Register<MouseDrag_LayerWorker>();
     registry.Register<LayerSetter>();
+    registry.Register<CameraObserve>();
     registry.Register<PanelAlign>();
     registry.Register<PanelAlignController>();
     registry.Register<ScrollerPanelController>();
@@ -167,6 +192,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<AudioController>();
     registry.Register<AudioHandler>();
     registry.Register<DebugSound>();
+    registry.Register<MusicController>();
     registry.Register<TextTranslator>();
     registry.Register<LanguageReload>();
     registry.Register<ParentalGate>();
@@ -174,6 +200,10 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<ParentsCorner>();
     registry.Register<ButtonParentsSetting>();
     registry.Register<ButtonParents>();
+    registry.Register<FingerTutorial>();
+    registry.Register<FingerTap>();
+    registry.Register<FingerDragAndDrop>();
+    registry.Register<TutorialController>();
     registry.Register<TransformItem>();
     registry.Register<ColorLimit>();
     registry.Register<DrawableItem>();
@@ -215,7 +245,11 @@ void InstallGame(platform::World& world) {
         ManagerAnalytics::Preload();
         DebugSound::Init();
     });
-    scenes.AddStartupHook(platform::StartupMoment::AfterFirstScene, [] { AudioController::Preload(); });
+    scenes.AddStartupHook(platform::StartupMoment::AfterFirstScene, [] {
+        AudioController::Preload();
+        MusicController::Preload();
+        FingerTutorial::Init();
+    });
 }
 
 }  // namespace game

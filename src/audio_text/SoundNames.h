@@ -40,6 +40,7 @@ inline constexpr std::string_view kPanelAppear = "panel_Appear";
 inline constexpr std::string_view kDragStart = "drag_Start";
 inline constexpr std::string_view kWear = "wear";
 inline constexpr std::string_view kPurchase = "purchase_2";
+inline constexpr std::string_view kShutter = "shutter";
 
 // A bonus target plays "Coin_" followed by a number drawn from 1 to 13.
 inline constexpr ClipFamily kCoin{"Coin_", 1, 13, ClipKind::Effect};
@@ -57,7 +58,7 @@ inline constexpr ClipFamily kBoardFall{"objectFall_", 0, 3, ClipKind::Effect};
 inline constexpr std::array<std::string_view, 3> kMusicTracks = {"music_Fantasyland", "music_Rainbow_Forest",
                                                                  "music_Summer_Shower"};
 
-inline constexpr std::array<Clip, 10> kSingleClips = {{
+inline constexpr std::array<Clip, 11> kSingleClips = {{
     {kButtonClick, ClipKind::Effect},
     {kPanelAppear, ClipKind::Effect},
     {kDragStart, ClipKind::Effect},
@@ -68,6 +69,7 @@ inline constexpr std::array<Clip, 10> kSingleClips = {{
     {kBoardTick, ClipKind::Effect},
     {kBoardElectricZap, ClipKind::Effect},
     {kBoardWrongMove, ClipKind::Effect},
+    {kShutter, ClipKind::Effect},
 }};
 
 inline constexpr std::array<ClipFamily, 2> kFamilies = {kCoin, kBoardFall};

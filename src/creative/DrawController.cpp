@@ -10,7 +10,9 @@
 #include "platform/core/World.h"
 #include "ui/PanelAlignController.h"
 #include "ui/PanelType.h"
+#include "util/JsonData.h"
 #include "wardrobe/Character.h"
+#include "wardrobe/OutfitHistory.h"
 
 namespace game {
 namespace {
@@ -20,6 +22,21 @@ PanelAlignController* Panels() {
 }
 
 const std::string kItemPanel(platform::EnumName(PanelType::MenuItems));
+
+// An undo step for a colouring about to be saved: the colouring saved before it comes back.
+void RecordColouring(Character& character, DrawableItem& item) {
+    OutfitHistory* history = character.GetComponent<OutfitHistory>();
+    if (history == nullptr) return;
+    history->Record([drawable = platform::Ref<DrawableItem>(item),
+                     before = JsonData::LoadFile<DrawableItemParams>(item.path)] {
+        DrawableItem* coloured = drawable.Get();
+        if (coloured == nullptr || JsonData::LoadFile<DrawableItemParams>(coloured->path) == before)
+            return false;
+        JsonData::Save(coloured->path, before);
+        coloured->Init();
+        return true;
+    });
+}
 const std::string kPalettePanel(platform::EnumName(PanelType::Colors));
 
 }  // namespace
@@ -57,7 +74,10 @@ void DrawController::ButtonColor_OnColorSelected(platform::Color color, ButtonCo
 }
 
 void DrawController::ButtonDrawOK_OnDrawOK(ButtonBase&) {
-    if (DrawableItem* item = LastDrawableItem()) item->Save();
+    if (DrawableItem* item = LastDrawableItem()) {
+        RecordColouring(*GameController::instance->character, *item);
+        item->Save();
+    }
     BackToItems();
 }
 

@@ -2,13 +2,18 @@
 
 #include "flow/GameController.h"
 #include "wardrobe/Character.h"
+#include "wardrobe/OutfitHistory.h"
 
 namespace game {
 
 void ButtonTrash::OnButton() {
     ButtonBase::OnButton();
     GameController* game = GameController::instance.Get();
-    if (Character* character = game != nullptr ? game->character.Get() : nullptr) character->RemoveAllItems();
+    Character* character = game != nullptr ? game->character.Get() : nullptr;
+    if (character == nullptr) return;
+    OutfitHistory* history = character->GetComponent<OutfitHistory>();
+    if (history != nullptr && !Outfit::Worn(*character).empty()) history->RecordOutfit();
+    character->RemoveAllItems();
 }
 
 }  // namespace game

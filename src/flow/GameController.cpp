@@ -19,6 +19,7 @@
 #include "ui/PanelType.h"
 #include "wardrobe/Character.h"
 #include "wardrobe/DecorItem.h"
+#include "wardrobe/OutfitHistory.h"
 #include "wardrobe/ParentPlace.h"
 
 namespace game {
@@ -159,6 +160,7 @@ void GameController::TryApplyDecorItemToCharacter(DecorItem& decorItem) {
     // counts as worn while it stays in its panel.
     ParentPlace* slot = who->GetParentPlaceFor(decorItem);
     if (slot == nullptr) return;
+    if (OutfitHistory* history = who->GetComponent<OutfitHistory>()) history->RecordOutfit();
     who->TryRemoveInterferingDecorItems(decorItem);
     who->RecieveItem(decorItem);
     decorItem.SetInUseByCharacter(*slot);

@@ -23,8 +23,14 @@ class Extensions {
     // An element at a uniform draw, or the type's default for an empty list (without drawing).
     template <class T>
     static T RandomOne(const std::vector<T>& list) {
+        return RandomOne(list, Random());
+    }
+    // The same from a generator of the caller's own, for draws that must leave the shared sequence
+    // as it is.
+    template <class T>
+    static T RandomOne(const std::vector<T>& list, platform::Random& random) {
         if (list.empty()) return T{};
-        return list[static_cast<std::size_t>(Random().Range(0, static_cast<int>(list.size())))];
+        return list[static_cast<std::size_t>(random.Range(0, static_cast<int>(list.size())))];
     }
 
     // The items of `list` that `except` does not contain, in order; repeats stay repeated.

@@ -102,7 +102,7 @@ TEST(SoundNames, ListEveryClipOnceWithTheCoinAndFallingFamiliesInFull) {
     }
     EXPECT_FALSE(names.contains("Coin_0"));
     EXPECT_FALSE(names.contains("Coin_14"));
-    EXPECT_EQ(names.size(), 10u + 13u + 3u + 3u);
+    EXPECT_EQ(names.size(), 11u + 13u + 3u + 3u);
 }
 
 TEST(SoundFolders, HoldEveryPlayedClipOnceAndNothingElse) {

@@ -22,6 +22,7 @@
 #include "ui/PanelAlignController.h"
 #include "util/JsonData.h"
 #include "wardrobe/Character.h"
+#include "wardrobe/OutfitHistory.h"
 
 namespace game {
 namespace {
@@ -49,6 +50,7 @@ class DrawControllerTest : public ::testing::Test {
         t.Create("HairSlot", {}, &figure.transform()).AddComponent<ParentPlace>().curDecType = DecType::Hair;
         character = &figure.AddComponent<Character>();
         figure.AddComponent<OtherDGCRemover>();
+        history = &figure.AddComponent<OutfitHistory>();
         figure.SetActive(true);
         // The scene's game controller names the character; asleep, so no level runs.
         SceneObject& game = t.Create("GameController");
@@ -134,6 +136,7 @@ class DrawControllerTest : public ::testing::Test {
     CameraController* camera = nullptr;
     SceneObject* panelRoot = nullptr;
     Character* character = nullptr;
+    OutfitHistory* history = nullptr;
     DecorItem* bow = nullptr;
     DecorItem* cap = nullptr;
     PanelAlign* items = nullptr;
@@ -240,6 +243,28 @@ TEST_F(DrawControllerTest, ThePaletteStaysOnItsEdgeWhileTheCameraDrifts) {
         ASSERT_NEAR(now.x, settled.x, 1.0f) << frame;
         ASSERT_NEAR(now.y, settled.y, 1.0f) << frame;
     }
+}
+
+TEST_F(DrawControllerTest, UndoTakesBackEachSavedColouringDownToTheItemsOwnLook) {
+    PutOn(*bow);
+    for (ButtonColor* pencil : {pink, blue}) {
+        draw->OnButton();
+        pencil->OnButton();
+        t.StepSeconds(1.5f);
+        ok->OnButton();
+    }
+    draw->OnButton();
+    cancel->OnButton();  // a colouring not saved is no step
+    const std::string file = Drawable(*bow).path;
+
+    EXPECT_TRUE(history->Undo());
+    EXPECT_EQ(JsonData::LoadFile<DrawableItemParams>(file).color, kPink);
+    EXPECT_EQ(Drawable(*bow).drawableItemParams.color, kPink);  // fading back to it
+    EXPECT_TRUE(Drawable(*bow).ImgEditable->sceneObject().activeSelf());
+    EXPECT_TRUE(history->Undo());
+    EXPECT_FALSE(JsonData::LoadFile<DrawableItemParams>(file).activeObjName.has_value());
+    EXPECT_FALSE(Drawable(*bow).ImgEditable->sceneObject().activeSelf());
+    EXPECT_FALSE(history->Undo());
 }
 
 }  // namespace

@@ -149,19 +149,19 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"activeObjName": "ImgEditable", "color": {"r": 1e999, "g": 0, "b": 0, "a": 1}})"}),
     [](const auto& file) { return std::string(file.param.what); });
 
-// A number a double holds but a float does not is refused alone: the rest of the record loads and
-// the file stays where it is.
-TEST_F(DrawableItemTest, AColourBeyondAFloatIsLeftOutAloneAndTheFileStays) {
+// A number a double holds but a float does not is refused with one line that names it; a colouring
+// left without its colour is then no colouring: the item keeps its own look.
+TEST_F(DrawableItemTest, AColourBeyondAFloatIsNamedAndTheItemKeepsItsOwnLook) {
     fs::create_directories(SceneFolder() / "Hair");
     const fs::path file = SceneFolder() / "Hair" / "Bow.json";
     std::ofstream(file)
         << R"({"activeObjName": "ImgEditable", "color": {"r": 1e300, "g": 0, "b": 0, "a": 1}})";
     DrawableItem& bow = Bow();
     t.Step();
-    EXPECT_THAT(Shown(bow), ElementsAre("ImgEditable"));
+    EXPECT_THAT(Shown(bow), ElementsAre("Img"));
+    EXPECT_EQ(Tint(bow), kOwnTint);
     ASSERT_EQ(t.engineLines().size(), 1u);
     EXPECT_THAT(t.engineLines()[0], HasSubstr("1e+300 is beyond the range of a float"));
-    EXPECT_TRUE(fs::exists(file));
 }
 
 TEST_F(DrawableItemTest, EveryNameStaysInsideItsFolder) {

@@ -60,21 +60,40 @@ struct Look {
     const char* what;
 };
 
-// An example script of docs/examples played headless through the executable's own loop, from
-// the named scene (or the first scene of the build list, the map), with a frame every tenth of a second
-// (scripts count in seconds of game time) and a fresh data folder that keeps its screenshots.
+// An example script of docs/examples played headless through the executable's own loop, with the
+// seed 1: by default from the first scene of the build list (the map), with a frame every tenth of
+// a second (scripts count in seconds of game time) and a fresh data folder that keeps its
+// screenshots.
 class ExampleRun {
   public:
+    struct Settings {
+        std::filesystem::path data;  // empty: a fresh folder, removed with the run
+        std::string scene;           // empty: the first of the build list
+        float frameSeconds = 0.1f;
+    };
+
     explicit ExampleRun(const std::string& script, const std::string& scene = {})
-        : app_(Options(folder_.path(), script, scene)) {
+        : ExampleRun(script, Settings{.data = {}, .scene = scene}) {}
+    ExampleRun(const std::string& script, const Settings& settings)
+        : data_(settings.data.empty() ? folder_.path() : settings.data),
+          app_(Options(data_, script, settings)) {
         InstallGame(app_.world());
         app_.world().log().AddSink(log_);
     }
 
     platform::App& app() { return app_; }
     platform::World& world() { return app_.world(); }
-    const std::filesystem::path& data() const { return folder_.path(); }
+    const std::filesystem::path& data() const { return data_; }
     const std::vector<platform::LogLine>& logLines() const { return log_->lines(); }
+    int Run() { return app_.Run(); }
+
+    std::vector<std::string> errors() const {
+        std::vector<std::string> out;
+        for (const auto& line : log_->lines()) {
+            if (line.level == platform::LogLevel::Error) out.push_back(line.text);
+        }
+        return out;
+    }
 
     // The analytics events the run sent, one JSON line each.
     std::vector<std::string> AnalyticsEvents() {
@@ -120,18 +139,19 @@ class ExampleRun {
 
   private:
     static platform::AppOptions Options(const std::filesystem::path& data, const std::string& script,
-                                        const std::string& scene) {
+                                        const Settings& settings) {
         platform::AppOptions options;
-        options.scene = scene;
         options.headless = true;
-        options.fixedDeltaTime = 0.1f;
+        options.fixedDeltaTime = settings.frameSeconds;
         options.seed = 1;
         options.dataDir = data;
+        options.scene = settings.scene;
         options.script = std::filesystem::path(DRESSUP_SOURCE_DIR) / script;
         return options;
     }
 
     platform::testing::TempFolder folder_{"dressup-e2e-"};
+    std::filesystem::path data_;
     platform::App app_;
     std::shared_ptr<platform::CaptureLogSink> log_ = std::make_shared<platform::CaptureLogSink>();
 };

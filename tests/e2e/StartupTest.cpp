@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "Game.h"
+#include "audio_text/AudioController.h"
+#include "audio_text/MusicController.h"
 #include "platform/app/App.h"
 #include "platform/storage/PreferenceStore.h"
 #include "support/TempFolder.h"
@@ -64,6 +66,18 @@ TEST_F(StartupTest, AScriptStepNamingAnObjectThatIsNotThereFailsTheRunAfterRepor
     EXPECT_EQ(Start().Run(), platform::App::kExitScriptStepFailed);
     EXPECT_THAT(log->Texts(platform::LogSource::Engine),
                 ::testing::Contains(::testing::HasSubstr("script.txt:2: no active scene object named")));
+}
+
+TEST_F(StartupTest, MusicPlaysFromTheFirstSceneOnAndIsKept) {
+    options.frames = 5;
+    platform::App& a = Start();
+    EXPECT_EQ(a.Run(), 0);
+    ASSERT_TRUE(MusicController::instance);
+    EXPECT_EQ(MusicController::instance->name(), "__MusicController__");
+    EXPECT_TRUE(MusicController::instance->sceneObject().survivesSceneChanges());
+    EXPECT_TRUE(AudioController::IsSoundPlaying(StreamGroup::MUSIC));
+    EXPECT_THAT(log->Texts(platform::LogSource::Game),
+                ::testing::Not(::testing::Contains(::testing::HasSubstr("ЗВУК НЕ НАЙДЕН"))));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "flow/ButtonDecTypeSelect.h"
 #include "flow/ButtonNextLevel.h"
 #include "flow/ButtonTrash.h"
+#include "flow/ButtonUndo.h"
 #include "flow/DebugPrepareForScreenshots.h"
 #include "flow/GameController.h"
 #include "flow/PanelLevelCompleted.h"
@@ -34,6 +35,7 @@
 #include "ui/PanelAlignController.h"
 #include "util/JsonData.h"
 #include "wardrobe/CharacterSavedParams.h"
+#include "wardrobe/OutfitHistory.h"
 
 namespace game {
 namespace {
@@ -68,6 +70,7 @@ class GameControllerTest : public ::testing::Test {
                                          {DecType::Head, DecType::Dress, DecType::Pants, DecType::Tshirt}, {},
                                          {0, 2.1f, 0});
             figure.remover->list_ToExchange = {{DecType::Dress, {DecType::Pants, DecType::Tshirt}}};
+            history = &figure.character->sceneObject().AddComponent<OutfitHistory>();
         }
         SceneObject& holder = t.Create("Panels");
         for (const char* name : {"MenuItems", "MainPanel"}) {
@@ -196,6 +199,7 @@ class GameControllerTest : public ::testing::Test {
 
     platform::testing::TestWorld t;
     testing::FigureParts figure;
+    OutfitHistory* history = nullptr;
     std::vector<DecorItem*> hats;
     DecorItem *dress = nullptr, *jeans = nullptr, *tee = nullptr, *boots = nullptr;
     SceneObject* offer = nullptr;
@@ -306,6 +310,64 @@ TEST_F(GameControllerTest, TheTrashTakesEverythingOffWithoutSaving) {
     EXPECT_THAT(Saved(), ElementsAre("Jeans", "Tee"));
     t.StepSeconds(1.0f);
     EXPECT_FALSE(jeans->isInUseByCharacter);
+}
+
+TEST_F(GameControllerTest, UndoTakesBackEachPutOnWithWhatItsClashTookOff) {
+    auto& undo = t.Make<ButtonUndo>("Undo");
+    t.TapAt(At(jeans));
+    t.TapAt(At(tee));
+    t.StepSeconds(1.0f);
+    const Vector2 dressHome = At(dress);
+    t.TapAt(dressHome);
+    t.StepSeconds(1.0f);
+
+    undo.OnButton();  // the dress goes, the trousers and the top come back
+    EXPECT_THAT(Worn(), ElementsAre("Jeans", "Tee"));
+    EXPECT_THAT(Saved(), ElementsAre("Jeans", "Tee"));
+    t.StepSeconds(1.0f);
+    platform::testing::ExpectNear(dress->transform().position(), {dressHome.x, dressHome.y, 0});
+    platform::testing::ExpectNear(jeans->transform().position(), {-3, -4 + 2 * 2.1f, 0});
+    EXPECT_TRUE(jeans->isInUseByCharacter);
+    EXPECT_FALSE(dress->isInUseByCharacter);
+    for (DecorItem* item : {jeans, tee}) {  // in their worn looks, seen outside the panels
+        SCOPED_TRACE(item->name());
+        EXPECT_NEAR(item->transform().Find(DecorItemLayer::kWornLookName)->localScale().x, 1.0f, 1e-3f);
+        EXPECT_NEAR(item->transform().Find(DecorItemLayer::kPanelLookName)->localScale().x, 0.0f, 1e-3f);
+        for (auto* sprite : item->GetComponentsInChildren<platform::SpriteRenderer>())
+            EXPECT_EQ(sprite->maskInteraction, platform::SpriteMaskInteraction::None) << sprite->name();
+    }
+
+    undo.OnButton();
+    EXPECT_THAT(Worn(), ElementsAre("Jeans"));
+    undo.OnButton();
+    EXPECT_THAT(Worn(), IsEmpty());
+    EXPECT_THAT(Saved(), IsEmpty());
+    t.StepSeconds(1.0f);
+    EXPECT_FALSE(history->Undo());  // nothing left: nothing moves, nothing is written
+    EXPECT_THAT(Saved(), IsEmpty());
+    EXPECT_FALSE(jeans->IsInMoveNow);
+}
+
+TEST_F(GameControllerTest, UndoAfterTheTrashPutsTheOutfitBackEvenWhileItFliesHome) {
+    t.TapAt(At(jeans));
+    t.TapAt(At(tee));
+    t.StepSeconds(1.0f);
+    auto& trash = t.Make<ButtonTrash>("Trash");
+    trash.OnButton();
+    trash.OnButton();  // nothing worn: no step of its own
+    t.Step(3);         // the items are on their way home
+    t.Make<ButtonUndo>("Undo").OnButton();
+    EXPECT_THAT(Worn(), ElementsAre("Jeans", "Tee"));
+    EXPECT_THAT(Saved(), ElementsAre("Jeans", "Tee"));
+    t.StepSeconds(1.5f);
+    for (DecorItem* item : {jeans, tee}) {
+        SCOPED_TRACE(item->name());
+        EXPECT_TRUE(item->isInUseByCharacter);
+        EXPECT_FALSE(item->IsInMoveNow);
+        EXPECT_FALSE(item->mouseDrag->isDragEnabled);
+    }
+    platform::testing::ExpectNear(tee->transform().position(), {-3, -4 + 3 * 2.1f, 0});
+    EXPECT_EQ(history->stepCount(), 2u);  // the two put-ons remain
 }
 
 TEST_F(GameControllerTest, TheTimeEndShowsTheLevelAndItsCoinsAndTheNextLevelFollowsAnInterstitial) {

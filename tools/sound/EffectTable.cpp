@@ -147,6 +147,17 @@ std::vector<EffectRecipe> SingleEffects() {
              {.wave = W::Sine, .start = 0.18, .length = 0.42, .freq = 164.81, .freqEnd = 150, .glide = 0.25, .attack = 0.012, .decay = 0.08, .gain = 0.3},
          },
          91},
+        // A camera shutter: a bright mechanical click as the blind opens, a softer clack as it
+        // closes, and a faint wooden body under both.
+        {std::string(game::sound_names::kShutter),
+         0.25,
+         {
+             {.wave = W::Noise, .length = 0.03, .freq = 4200, .attack = 0.0005, .decay = 0.006, .gain = 1.0, .q = 2.5},
+             {.wave = W::Wood, .length = 0.06, .freq = 900, .attack = 0.0005, .decay = 0.012, .gain = 0.5},
+             {.wave = W::Noise, .start = 0.085, .length = 0.04, .freq = 2600, .attack = 0.0005, .decay = 0.01, .gain = 0.7, .q = 2.0},
+             {.wave = W::Wood, .start = 0.085, .length = 0.1, .freq = 620, .attack = 0.0005, .decay = 0.02, .gain = 0.45},
+         },
+         95},
     };
 }
 

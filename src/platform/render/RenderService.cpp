@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 
 #include "GeometryBatch.h"
 #include "RenderTarget.h"
@@ -18,6 +19,7 @@
 #include "platform/render/DrawSource.h"
 #include "platform/render/Font.h"
 #include "platform/render/GlyphCache.h"
+#include "platform/render/ImageFile.h"
 #include "platform/render/SpriteImporter.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
@@ -120,7 +122,9 @@ struct RenderService::Impl {
     void FitSurfaceToScreen();
     std::vector<MaskShape> Masks(const Affine2D& view);
     void ClearPicture(const Color& background);
-    void DrawSorted(DrawContext& context);
+    // The renderers that `drawn` lets through (all of them without one) and the frame's items.
+    void DrawSorted(DrawContext& context, const std::function<bool(const Renderer&)>& drawn = {});
+    static Affine2D ViewInto(const Camera& camera, const SDL_Rect& picture);
     void DrawOverlays(DrawContext& context, const Affine2D& view);
     Camera* PickCamera() const;
 };
@@ -241,10 +245,12 @@ void RenderService::Impl::ClearPicture(const Color& background) {
     }
 }
 
-void RenderService::Impl::DrawSorted(DrawContext& context) {
+void RenderService::Impl::DrawSorted(DrawContext& context,
+                                     const std::function<bool(const Renderer&)>& drawn) {
     entries.clear();
     entries.reserve(renderers.size() + items.size());
     for (Renderer* r : renderers) {
+        if (drawn && !drawn(*r)) continue;
         const SortKey key{layers.IndexOf(r->sortingLayerName, &world.log()), r->sortingOrder};
         entries.push_back({key, r->transform().position().z, r->sequence_, r, nullptr});
     }
@@ -358,8 +364,7 @@ int RenderService::QuantiseTextSize(float pixels) {
     return static_cast<int>(std::lround(std::exp2(std::round(std::log2(clamped) * 16.0f) / 16.0f)));
 }
 
-Affine2D RenderService::ViewOf(const Camera& camera) const {
-    const SDL_Rect& p = impl_->picture;
+Affine2D RenderService::Impl::ViewInto(const Camera& camera, const SDL_Rect& p) {
     const Vector3 c = camera.transform().position();
     const float ky = static_cast<float>(p.h) / (2.0f * camera.orthographicSize);
     const float kx = static_cast<float>(p.w) / (2.0f * camera.halfWidth());
@@ -369,6 +374,10 @@ Affine2D RenderService::ViewOf(const Camera& camera) const {
             -ky,
             static_cast<float>(p.x) + static_cast<float>(p.w) * 0.5f - c.x * kx,
             static_cast<float>(p.y) + static_cast<float>(p.h) * 0.5f + c.y * ky};
+}
+
+Affine2D RenderService::ViewOf(const Camera& camera) const {
+    return Impl::ViewInto(camera, impl_->picture);
 }
 
 Affine2D RenderService::OverlayView() const {
@@ -443,26 +452,51 @@ Image RenderService::CaptureFrame() {
 }
 
 bool RenderService::SaveScreenshot(const std::filesystem::path& file) {
-    Image img = CaptureFrame();
-    const auto fail = [&](const std::string& why) {
-        impl_->world.log().EngineError("cannot save the screenshot " + file.string() + ": " + why);
-        return false;
-    };
-    if (img.empty()) return fail("there is no picture");
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    sdl::SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32,
-                                                         img.width * 4, SDL_PIXELFORMAT_RGBA32));
-    if (!s) return fail(SDL_GetError());
-    // Written beside the target and renamed, so a reader never sees half a file.
-    const std::filesystem::path temp = file.string() + ".tmp";
-    if (IMG_SavePNG(s.get(), temp.string().c_str()) != 0) return fail(IMG_GetError());
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return fail("cannot move it into place");
+    const std::string why = ImageFile::SavePng(CaptureFrame(), file);
+    if (why.empty()) return true;
+    impl_->world.log().EngineError("cannot save the screenshot " + file.string() + ": " + why);
+    return false;
+}
+
+Image RenderService::CaptureObjects(const Camera& camera, const std::vector<const Transform*>& roots,
+                                    int width, int height) {
+    Impl& m = *impl_;
+    if (!m.device || width <= 0 || height <= 0) return {};
+    SDL_Renderer* r = m.target->renderer();
+    sdl::TexturePtr canvas(
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!canvas || SDL_SetRenderTarget(r, canvas.get()) != 0) {
+        m.world.log().EngineError(std::string("cannot draw a picture off screen: ") + SDL_GetError());
+        return {};
     }
-    return true;
+    Device& d = *m.device;
+    d.batch.SetSubmitting(true);
+    SDL_RenderSetClipRect(r, nullptr);
+    const Color bg = camera.backgroundColor;
+    SDL_SetRenderDrawColor(r, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_RenderClear(r);
+    const SDL_Rect whole{0, 0, width, height};
+    DrawContext context(d.batch, d.rasters, d.glyphs, m.frame,
+                        Rect(0, 0, static_cast<float>(width), static_cast<float>(height)));
+    context.SetView(Impl::ViewInto(camera, whole));
+    context.SetMasks(m.Masks(context.view()));
+    // Texts, particles and canvases are not part of such a picture; the next frame collects them anew.
+    m.items.clear();
+    m.DrawSorted(context, [&](const Renderer& renderer) {
+        return std::any_of(roots.begin(), roots.end(), [&](const Transform* root) {
+            return root != nullptr && renderer.transform().IsChildOf(*root);
+        });
+    });
+    d.batch.Flush();
+    Image img{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height) * 4)};
+    const bool read =
+        SDL_RenderReadPixels(r, &whole, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), width * 4) == 0;
+    SDL_SetRenderTarget(r, nullptr);
+    if (!read) {
+        m.world.log().EngineError(std::string("cannot read the picture back: ") + SDL_GetError());
+        return {};
+    }
+    return img;
 }
 
 void RenderService::Add(Renderer& renderer) {

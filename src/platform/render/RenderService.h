@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/World.h"
 #include "platform/math/Rect.h"
@@ -18,6 +19,7 @@ class DrawSource;
 class Font;
 class Renderer;
 class SpriteMask;
+class Transform;
 
 // The window (or, headless, a picture in memory) and everything drawn into it each frame: the
 // main camera's view of the renderers in sorting order, then the screen overlays. It also reads
@@ -61,6 +63,12 @@ class RenderService final : public WorldService {
     const FrameStats& lastFrame() const;
     // The font texts use when they name none.
     std::shared_ptr<const Font> defaultFont();
+
+    // A picture of only the renderers at or below `roots`, as the camera sees them over its
+    // background colour, drawn off screen at the given size; the window's picture is untouched.
+    // Empty, with an error line, when it cannot be drawn.
+    Image CaptureObjects(const Camera& camera, const std::vector<const Transform*>& roots, int width,
+                         int height);
 
     // World points to output pixels through a camera, and screen pixels (origin bottom left) to
     // output pixels for overlays.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -56,7 +57,9 @@ TEST(SceneGenerator, RefusesTablesItCannotBuildAndNamesTheFault) {
         std::string error;
     };
     const Case cases[] = {
-        {[](SceneTables& t) { t.scenes.back().parts.push_back("fountain"); },
+        {[](SceneTables& t) {
+             std::ranges::find(t.scenes, "Game_Character3", &SceneRow::name)->parts.push_back("fountain");
+         },
          "scenes.json Game_Character3: no part \"fountain\""},
         {[](SceneTables& t) {
              t.map = t.map.Patched({{"background", "Moon"}});

@@ -92,6 +92,7 @@ void Backgrounds(Draft& d) {
     const BackgroundRow& start = d.tables().Background(d.row().name, who.background);
     SceneObject& root = d.Object("Backgrounds");
     auto& controller = root.AddComponent<game::BackgroundController>();
+    d.Keep("background", root);
     RectTransform& panel =
         ControlPanel(d, PanelName(game::PanelType::UIBackrounds), "creative/backgrounds/panel");
     const float pitch = l.Number("creative/backgrounds/thumbPitch");

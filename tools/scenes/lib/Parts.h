@@ -47,6 +47,11 @@ void MapController(Draft& d);     // the map's controller: outfits, draw order, 
 void ParentalGate(Draft& d);      // the grown-ups' canvas and the parental gate on it
 void ParentsCorner(Draft& d);     // the parents' corner, on the grown-ups' canvas
 void ParentsButton(Draft& d);     // the way into the parents' corner, on the top bar
+void FingerHints(Draft& d);       // the tutorial controller and the finger template it clones
+void PannedPicture(Draft& d);     // a picture larger than the view, panned by the camera observer
+void KeepsakeMenu(Draft& d);      // "KeepsakeMenu": undo and camera buttons, the undo steps, the camera
+void Lookbook(Draft& d);          // the lookbook window and its button on the keepsake menu
+void Gallery(Draft& d);           // the gallery window and its button on the keepsake menu
 
 // A character's figure, named as in the art's wardrobe table (the key of its outfit file): its body,
 // a slot "Slot_<Kind>" per kind it wears (with the slot's drop area when asked) and its Character.

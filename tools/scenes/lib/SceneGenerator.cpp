@@ -62,11 +62,14 @@ GeneratedScenes GenerateScenes(const SceneTables& tables, const std::filesystem:
     platform::InstallModules(world, modules);
     game::RegisterGameComponents(world.componentTypes());
     try {
-        for (std::size_t i = 0; i < tables.scenes.size(); ++i)
-            BuildScene(world, tables, tables.scenes[i], static_cast<int>(i), out.files);
         const auto current = platform::BuildList::Read(assetsDir / "Scenes/BuildList.json", world.log());
-        out.files["Scenes/BuildList.json"] =
-            nlohmann::json{{"scenes", MergedBuildList(tables, current.names())}}.dump(2) + "\n";
+        const std::vector<std::string> buildList = MergedBuildList(tables, current.names());
+        for (const SceneRow& row : tables.scenes) {
+            const auto at = std::find(buildList.begin(), buildList.end(), row.name);
+            BuildScene(world, tables, row,
+                       at == buildList.end() ? -1 : static_cast<int>(at - buildList.begin()), out.files);
+        }
+        out.files["Scenes/BuildList.json"] = nlohmann::json{{"scenes", buildList}}.dump(2) + "\n";
     } catch (const DataError& e) {
         out.errors.push_back(e.what());
     }
@@ -81,8 +84,9 @@ std::vector<std::string> MergedBuildList(const SceneTables& tables, const std::v
     const auto contains = [](const std::vector<std::string>& list, const std::string& name) {
         return std::find(list.begin(), list.end(), name) != list.end();
     };
-    for (const SceneRow& row : tables.scenes)
-        names.push_back(row.name);
+    for (const SceneRow& row : tables.scenes) {
+        if (!contains(tables.notInBuild, row.name)) names.push_back(row.name);
+    }
     for (const std::string& name : current) {
         if (!contains(tables.notInBuild, name) && !contains(names, name)) names.push_back(name);
     }

@@ -125,7 +125,7 @@ class Layout {
 // tables in the resource folder.
 struct SceneTables {
     std::vector<SceneRow> scenes;         // in build order
-    std::vector<std::string> notInBuild;  // scenes of other makers to keep out of the build list
+    std::vector<std::string> notInBuild;  // scenes to keep out of the build list, its own or other makers'
     std::map<std::string, CharacterRow> characters;
     std::map<std::string, WardrobeRow> wardrobe;
     std::vector<BackgroundRow> backgrounds;

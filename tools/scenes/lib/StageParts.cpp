@@ -28,6 +28,7 @@ void Background(Draft& d) {
     const BackgroundRow& picture = d.tables().Background(d.row().name, name);
     platform::SceneObject& o = d.Object("Background_" + picture.name, nullptr, picture.position);
     d.AddSprite(o, picture.sprite, "Background", 0);
+    d.Keep("background", o);
 }
 
 void Input(Draft& d) {
