@@ -65,7 +65,9 @@ TEST(GrownupsExampleTest, AGrownUpPassesTheGateAndTheSettingsHoldInTheNextScene)
          "the yes of the question"},
         {"grownups_reset_asked_again", 0.273f, 0.458f, [](Rgb c) { return c.r > c.b + 60; },
          "the question's frame, asked again"},
-        {"grownups_calm", 0.5f, 0.5f, [](Rgb c) { return c.r > 200; }, "the room, no level-completed window"},
+        // The level plate on the top bar, where no bonus object wanders, stays undimmed by the window.
+        {"grownups_calm", 0.36f, 0.06f, [](Rgb c) { return c.r > 200 && c.b > 200; },
+         "the level plate, no level-completed window"},
         {"grownups_video_gate", 0.539f, 0.556f, [](Rgb c) { return c.b > c.r + 40; },
          "the gate's hand over the offer"},
     };
