@@ -85,7 +85,11 @@ struct NamedClip {
 
 // Every clip the game plays: the single clips, then the families' members, then the music.
 inline std::vector<NamedClip> AllClips() {
+    std::size_t count = kSingleClips.size() + kMusicTracks.size();
+    for (const ClipFamily& f : kFamilies)
+        count += static_cast<std::size_t>(f.count);
     std::vector<NamedClip> clips;
+    clips.reserve(count);
     for (const Clip& c : kSingleClips)
         clips.push_back({std::string(c.name), c.kind});
     for (const ClipFamily& f : kFamilies) {

@@ -55,7 +55,7 @@ std::filesystem::path OutfitPhoto::Take() {
     const platform::Screen& screen = world().screen();
     const platform::Image picture = world().GetService<platform::RenderService>().CaptureObjects(
         *camera, shown, screen.width, screen.height);
-    const std::filesystem::path file = NewFileName();
+    std::filesystem::path file = NewFileName();
     if (const std::string why = platform::ImageFile::SavePng(picture, file); !why.empty()) {
         world().log().Error("The picture could not be saved in " + picturesFolder().string() + ": " + why);
         return {};

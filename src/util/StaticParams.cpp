@@ -393,6 +393,7 @@ std::vector<int> StaticParams::GenerateRandomMas(int _max) {
     std::mt19937 generator(
         static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::vector<std::pair<std::uint32_t, int>> keyed;
+    keyed.reserve(static_cast<std::size_t>(std::max(_max, 0)));
     for (int i = 0; i < _max; ++i)
         keyed.emplace_back(generator(), i);
     std::stable_sort(keyed.begin(), keyed.end(),
