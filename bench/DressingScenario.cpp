@@ -14,8 +14,7 @@
 #include <vector>
 
 #include "FrameTimes.h"
-#include "Game.h"
-#include "platform/app/Modules.h"
+#include "GameStage.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Hook.h"
 #include "platform/core/Transform.h"
@@ -104,17 +103,8 @@ int main(int argc, char** argv) {
     std::random_device rd;
     const auto data = std::filesystem::temp_directory_path() / ("bench-dressing-" + std::to_string(rd()));
     {
-        platform::WorldSettings settings;
-        settings.seedFromClock = false;
-        settings.seed = 1;
-        settings.fixedDeltaTime = 1.0f / 60.0f;
-        platform::World world(settings);
-        platform::ModuleSettings modules;
-        modules.headless = headless;
-        modules.vsync = false;  // measure the game's own work, not the display's rate
-        modules.dataDir = data;
-        platform::InstallModules(world, modules);
-        game::InstallGame(world);
+        bench::GameStage stage(headless, data);
+        platform::World& world = stage.world;
 
         const auto loadStart = Clock::now();
         world.GetService<platform::SceneManager>().LoadScene("Game_Character1");

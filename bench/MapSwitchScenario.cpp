@@ -14,9 +14,8 @@
 #include <vector>
 
 #include "FrameTimes.h"
-#include "Game.h"
+#include "GameStage.h"
 #include "flow/SceneLoader.h"
-#include "platform/app/Modules.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderService.h"
 #include "platform/scene/SceneManager.h"
@@ -73,17 +72,8 @@ int main(int argc, char** argv) {
     std::random_device rd;
     const auto data = std::filesystem::temp_directory_path() / ("bench-map-" + std::to_string(rd()));
     {
-        platform::WorldSettings settings;
-        settings.seedFromClock = false;
-        settings.seed = 1;
-        settings.fixedDeltaTime = 1.0f / 60.0f;
-        platform::World world(settings);
-        platform::ModuleSettings modules;
-        modules.headless = headless;
-        modules.vsync = false;  // measure the game's own work, not the display's rate
-        modules.dataDir = data;
-        platform::InstallModules(world, modules);
-        game::InstallGame(world);
+        bench::GameStage stage(headless, data);
+        platform::World& world = stage.world;
         game::JsonData::Save(
             (data / game::Character::kOutfitFolder / "Character1").string(),
             game::CharacterSavedParams{{{"Hair_Long_Honey"}, {"Dress_Sundress_Flowers_Sky"}}});

@@ -15,7 +15,7 @@ namespace {
 
 using Json = platform::Json;
 
-// Reads one key of an emitter into its spec; false when the value is of the wrong kind.
+// Reads one key of an emitter into its settings; false when the value is of the wrong kind.
 using KeyReader = std::function<bool(const Json&, EmitterSpec&)>;
 
 bool ReadFloat(const Json& j, float& out) {
