@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ExampleRun.h"
+#include "creative/ButtonDraw.h"
 #include "flow/GameController.h"
 #include "platform/render/SpriteImporter.h"
 #include "util/JsonData.h"
@@ -26,6 +27,8 @@ std::vector<std::string> Names(const CharacterSavedParams& outfit) {
 TEST(KeepsakesTest, ExampleScriptTakesAPictureUndoesTwoStepsAndWearsASavedLookAgain) {
     e2e::ExampleRun run("docs/examples/keepsakes.txt", "Game_Character1");
     const std::filesystem::path& data = run.data();
+    int drawBegun = 0;
+    auto draws = ButtonDraw::OnDrawBegin.Subscribe([&](ButtonBase&) { ++drawBegun; });
 
     ASSERT_EQ(run.app().Run(), 0);
 
@@ -46,6 +49,7 @@ TEST(KeepsakesTest, ExampleScriptTakesAPictureUndoesTwoStepsAndWearsASavedLookAg
     for (const auto& entry : std::filesystem::directory_iterator(data / "Pictures"))
         pictures.push_back(entry.path());
     ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(drawBegun, 0) << "the pencil button under the gallery took a press";
 
     struct Look {
         std::filesystem::path file;
@@ -84,6 +88,12 @@ TEST(KeepsakesTest, ExampleScriptTakesAPictureUndoesTwoStepsAndWearsASavedLookAg
         }
         EXPECT_TRUE(seen) << look.file.filename() << " should show " << look.what;
     }
+    // The window is over the pencil button beside the left panel: on the ring of the button, the
+    // gallery shows the floor of the picture.
+    EXPECT_THAT(run.Unseen({{"keepsakes_gallery", 265.0f / 1280, 485.0f / 720,
+                             [](e2e::Rgb c) { return c.r > 200 && c.g > 160 && c.b > 120 && c.b < 200; },
+                             "the picture's floor, not the pencil button over it"}}),
+                ::testing::IsEmpty());
 }
 
 }  // namespace

@@ -61,8 +61,12 @@ Transform& Tools(Draft& d) {
     scaler.referenceResolution = l.Pair("creative/tools/referenceResolution");
     scaler.matchWidthOrHeight = 1.0f;
     o.AddComponent<platform::GraphicRaycaster>();
+    // Through the main camera on the "UI" layer, like the other controls: an overlay would draw
+    // over the modal windows and take their presses.
     auto& canvas = o.AddComponent<platform::Canvas>();
-    canvas.renderMode = platform::CanvasRenderMode::ScreenSpaceOverlay;
+    canvas.renderMode = platform::CanvasRenderMode::ScreenSpaceCamera;
+    canvas.worldCamera = &d.camera();
+    canvas.sortingLayerName = "UI";
     canvas.sortingOrder = l.Whole("creative/tools/order");
     d.Keep("tools", o);
     return o.transform();
