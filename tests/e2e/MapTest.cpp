@@ -4,6 +4,9 @@
 #include <fstream>
 
 #include "ExampleRun.h"
+#include "flow/MapButtonPlay.h"
+#include "parents/ParentalGate.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/storage/PreferenceStore.h"
@@ -91,6 +94,10 @@ TEST(MapTest, ExampleScriptDressesMiaFromTheMapAndASecondRunShowsHerWhereSheWasL
     EXPECT_THAT(
         run.Unseen({
             {"map_start", 0.5f, 0.15f, [](e2e::Rgb c) { return c.b > c.r + 40; }, "the sky over the town"},
+            {"map_start", 0.912f, 0.28f, [](e2e::Rgb c) { return c.g > c.r + 60 && c.b > c.r + 60; },
+             "the teal gallery button under the match-3 button"},
+            {"map_start", 0.94f, 0.88f, [](e2e::Rgb c) { return c.b > c.r + 40 && c.g < 120; },
+             "the grown-ups' navy gear in the bottom right corner"},
             {"map_loading", 0.4f, 0.785f, [](e2e::Rgb c) { return c.r > 200 && c.g > 170 && c.b < 180; },
              "the loading bar's yellow fill"},
             {"map_dressing", 0.5f, 0.8f, [](e2e::Rgb c) { return c.r > 200 && c.r > c.b + 20; },
@@ -124,6 +131,64 @@ TEST(MapTest, ADamagedOutfitFileGivesOneLineLeavesHerBareAndIsKeptAside) {
     EXPECT_THAT(Errors(run.logLines()), ElementsAre(::testing::HasSubstr("Character1.json")));
     EXPECT_THAT(Worn(Named(run.app().world(), "Character1")), IsEmpty());
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "Characters/Character1.json.damaged"));
+}
+
+// A grown-up resets the progress from the map's gear: after the gate and two yeses the map starts
+// again with the three friends bare on their own spots, level and coins at nothing and Leo locked
+// again; the pictures and the settings stay.
+TEST(MapTest, AResetFromTheMapsCornerLeavesTheFriendsBareAndTheProgressAtTheStart) {
+    platform::testing::TempFolder folder{"dressup-e2e-map-reset-"};
+    const std::filesystem::path data = folder.path() / "data";
+    const std::filesystem::path script = folder.path() / "reset.txt";
+    // With the seed 1 and a frame every tenth of a second the gate names six, one, eight.
+    std::ofstream(script) << "wait 1s\n"
+                             "tap object ButtonParents\n"
+                             "wait 1s\n"
+                             "press object ButtonHold\n"
+                             "wait 3.5s\n"
+                             "release\n"
+                             "wait 0.5s\n"
+                             "tap object Key_6\n"
+                             "tap object Key_1\n"
+                             "tap object Key_8\n"
+                             "wait 1s\n"
+                             "tap object MusicDown\n"
+                             "tap object ButtonReset\n"
+                             "wait 0.5s\n"
+                             "tap object ButtonResetYes\n"
+                             "wait 0.5s\n"
+                             "tap object ButtonResetYes\n"
+                             "wait 2s\n";
+    CharacterSavedParams outfit;
+    outfit.list_Clothes.push_back({"Hair_Long_Honey"});
+    JsonData::Save((data / "Characters/Character1").string(), outfit);
+    std::filesystem::create_directories(data / "Pictures");
+    std::ofstream(data / "Pictures/2027-01-01_10-00-00_Character1.png") << "kept";
+    ExampleRun run(script.string(), ExampleRun::Settings{.data = data, .scene = {}, .frameSeconds = 0.1f});
+    auto& prefs = run.world().GetService<platform::PreferenceStore>();
+    prefs.SetInt("CurrentLevel", 2);
+    prefs.SetInt("money", 120);
+    prefs.SetFloat("Character1x", 1.5f);
+    prefs.SetFloat("Character1y", -4.2f);
+    int passed = 0;
+    auto passes = ParentalGate::OnSPassed.Subscribe([&](GateRequest) { ++passed; });
+
+    ASSERT_EQ(run.app().Run(), 0);
+
+    EXPECT_THAT(run.errors(), IsEmpty());
+    EXPECT_EQ(passed, 1);
+    EXPECT_EQ(run.world().activeScene().name(), "Map");
+    Character& mia = Named(run.world(), "Character1");
+    EXPECT_THAT(Worn(mia), IsEmpty());
+    EXPECT_NEAR(mia.transform().position().x, -5.0f, 1e-3) << "back on her own spot";
+    for (const char* key : {"CurrentLevel", "money", "Character1x"})
+        EXPECT_FALSE(prefs.HasKey(key)) << key;
+    EXPECT_FLOAT_EQ(prefs.GetFloat("musicVolume", 1), 0.75f) << "the settings stay";
+    EXPECT_FALSE(std::filesystem::exists(data / "Characters"));
+    EXPECT_TRUE(std::filesystem::exists(data / "Pictures/2027-01-01_10-00-00_Character1.png"));
+    const auto* leo = run.world().FindObject("ButtonPlay_Character2")->GetComponent<MapButtonPlay>();
+    ASSERT_NE(leo->lockedLook.Get(), nullptr);
+    EXPECT_TRUE(leo->lockedLook->activeSelf()) << "Leo's button locked again at level 0";
 }
 
 }  // namespace

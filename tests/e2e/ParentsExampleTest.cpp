@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ExampleRun.h"
+#include "audio_text/AudioController.h"
 #include "flow/GameController.h"
 #include "parents/ParentSettings.h"
 #include "parents/ParentalGate.h"
@@ -22,9 +23,12 @@ using e2e::ExampleRun;
 using e2e::Rgb;
 
 // A child's keepsakes and a grown-up's settings in one play: a picture, two steps undone, a saved
-// look, the gate passed, calm mode and Spanish, then the map and Mia's scene again.
+// look, the gate passed, calm mode and Spanish, then the map with its gallery and its way into the
+// corner (the volumes a step down), and Mia's scene again.
 TEST(ParentsExampleTest, KeepsakesAndSettingsHoldAcrossTheMapAndBack) {
-    ExampleRun run("docs/examples/parents.txt", "Game_Character1");
+    // At the frame rate of `make play`, so that the map's gate names the digits the script taps.
+    ExampleRun run("docs/examples/parents.txt",
+                   {.data = {}, .scene = "Game_Character1", .frameSeconds = 1.0f / 60.0f});
     int passed = 0;
     auto passes = ParentalGate::OnSPassed.Subscribe([&](GateRequest) { ++passed; });
 
@@ -32,7 +36,7 @@ TEST(ParentsExampleTest, KeepsakesAndSettingsHoldAcrossTheMapAndBack) {
 
     for (const auto& line : run.logLines())
         EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
-    EXPECT_EQ(passed, 1);
+    EXPECT_EQ(passed, 2) << "once in Mia's scene, once on the map";
     std::vector<std::filesystem::path> pictures;
     for (const auto& entry : std::filesystem::directory_iterator(run.data() / "Pictures"))
         pictures.push_back(entry.path());
@@ -46,11 +50,25 @@ TEST(ParentsExampleTest, KeepsakesAndSettingsHoldAcrossTheMapAndBack) {
     EXPECT_EQ(run.world().GetService<platform::PreferenceStore>().GetString("languageManual"), "Spanish");
     EXPECT_EQ(GameController::currentGameState, GameState::GameGoing) << "calm mode: no level end";
     EXPECT_THAT(run.AnalyticsEvents(), Not(Contains(HasSubstr("level_up"))));
+    EXPECT_FLOAT_EQ(ParentSettings::SoundVolume(), 0.75f);
+    EXPECT_FLOAT_EQ(ParentSettings::MusicVolume(), 0.75f);
+    EXPECT_FLOAT_EQ(AudioController::GroupVolume(StreamGroup::FX), 0.75f) << "the map's setting holds here";
+    EXPECT_FLOAT_EQ(AudioController::GroupVolume(StreamGroup::MUSIC), 0.75f);
 
     const std::vector<e2e::Look> looks = {
         {"parents_corner", 0.5f, 0.1f, [](Rgb c) { return c.r > 200 && c.b > 120 && c.g < 150; },
          "the corner's pink ribbon"},
         {"parents_map", 0.5f, 0.15f, [](Rgb c) { return c.b > c.r + 40; }, "the sky over the town"},
+        {"parents_map_gallery", 0.48f, 0.62f, [](Rgb c) { return c.b > c.r + 40; },
+         "the dress in the picture"},
+        {"parents_map_gallery", 0.4f, 0.3f, [](Rgb c) { return c.r > 220 && c.g > 190 && c.b > 200; },
+         "the picture's pink wall over the town"},
+        {"parents_map_corner", 0.5f, 0.1f, [](Rgb c) { return c.r > 200 && c.b > 120 && c.g < 150; },
+         "the corner's pink ribbon, on the map"},
+        {"parents_map_corner", 0.6f, 0.442f, [](Rgb c) { return c.b > c.g + 60; },
+         "the sound bar at three quarters"},
+        {"parents_map_corner", 0.68f, 0.442f, [](Rgb c) { return c.g > 180; },
+         "the sound bar empty beyond them"},
         {"parents_calm", 0.36f, 0.06f, [](Rgb c) { return c.r > 200 && c.b > 200; },
          "the level plate, no level-completed window"},
     };

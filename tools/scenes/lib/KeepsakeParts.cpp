@@ -107,8 +107,8 @@ void Lookbook(Draft& d) {
         &book;
 }
 
-void Gallery(Draft& d) {
-    RectTransform& panel = d.Filling("PanelGallery", d.Kept("modalCanvas").transform());
+game::PanelGallery& GalleryWindow(Draft& d, platform::Transform& modalCanvas) {
+    RectTransform& panel = d.Filling("PanelGallery", modalCanvas);
     RectTransform& window = Window(d, panel, "gallery");
     RectTransform& photo = d.Placed("Photo", window.transform(), "gallery/photo");
     auto& picture = d.Image(photo, "", platform::Color::white());
@@ -122,6 +122,11 @@ void Gallery(Draft& d) {
     auto& gallery = panel.sceneObject().AddComponent<game::PanelGallery>();
     gallery.photo = &picture;
     gallery.count = &count;
+    return gallery;
+}
+
+void Gallery(Draft& d) {
+    game::PanelGallery& gallery = GalleryWindow(d, d.Kept("modalCanvas").transform());
     MenuButton(d, "ButtonGallery", "gallery").sceneObject().AddComponent<game::ButtonOpenWindow>().window =
         &gallery;
 }

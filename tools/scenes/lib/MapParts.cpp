@@ -1,7 +1,8 @@
 // The map, the game's home screen, from its own table (map.json): the characters in their saved
-// outfits, the play buttons locked by level, the corner buttons, the panel of backgrounds and the
-// loading screen of the scene loader.
+// outfits, the play buttons locked by level, the corner buttons, the panel of backgrounds, the
+// gallery of pictures, the way to the parents' corner and the loading screen of the scene loader.
 #include "Parts.h"
+#include "flow/ButtonOpenWindow.h"
 #include "flow/MapButtonPlay.h"
 #include "flow/MapButtonScene.h"
 #include "flow/MapController.h"
@@ -10,6 +11,7 @@
 #include "flow/SceneLoader.h"
 #include "flow/Scenes.h"
 #include "input/MouseDrag.h"
+#include "parents/ButtonParents.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Canvas.h"
@@ -21,7 +23,9 @@
 #include "ui/LayerController.h"
 #include "ui/LayerElement.h"
 #include "ui/PanelAlign.h"
+#include "ui/PanelGallery.h"
 #include "ui/PanelType.h"
+#include "ui/PanelUICamera.h"
 #include "wardrobe/CharacterPositionSaverInMenu.h"
 
 namespace scenes::part {
@@ -160,6 +164,28 @@ void BackgroundsPanel(Draft& d) {
         .sceneObject()
         .AddComponent<game::MapUIButtonBackgrounds>()
         .panelAlignBG = panel;
+}
+
+void MapGallery(Draft& d) {
+    const Layout& m = d.tables().map;
+    // The map's modal windows draw over its controls, bound to the camera as a dressing scene's are.
+    SceneObject& modal = ScreenCanvas(d, "ModalCanvas");
+    modal.AddComponent<game::PanelUICamera>();
+    d.Keep("modalCanvas", modal);
+    game::PanelGallery& gallery = GalleryWindow(d, modal.transform());
+    MapButton(d, "ButtonGallery", d.Kept("mapCanvas").transform(), "controls/galleryButton",
+              m.Text("controls/galleryButton/sprite"))
+        .sceneObject()
+        .AddComponent<game::ButtonOpenWindow>()
+        .window = &gallery;
+}
+
+void MapParentsButton(Draft& d) {
+    const Layout& m = d.tables().map;
+    MapButton(d, "ButtonParents", d.Kept("mapCanvas").transform(), "controls/parentsButton",
+              m.Text("controls/parentsButton/sprite"))
+        .sceneObject()
+        .AddComponent<game::ButtonParents>();
 }
 
 void LoadingPanel(Draft& d) {

@@ -36,6 +36,8 @@ const std::map<std::string, Part>& Parts() {
         {"backgroundsPanel", part::BackgroundsPanel},
         {"loadingPanel", part::LoadingPanel},
         {"mapController", part::MapController},
+        {"mapGallery", part::MapGallery},
+        {"mapParentsButton", part::MapParentsButton},
     };
     return parts;
 }

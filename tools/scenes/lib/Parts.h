@@ -8,6 +8,9 @@
 namespace platform {
 class RectTransform;
 }
+namespace game {
+class PanelGallery;
+}
 
 namespace scenes {
 
@@ -52,6 +55,11 @@ void PannedPicture(Draft& d);     // a picture larger than the view, panned by t
 void KeepsakeMenu(Draft& d);      // "KeepsakeMenu": undo and camera buttons, the undo steps, the camera
 void Lookbook(Draft& d);          // the lookbook window and its button on the keepsake menu
 void Gallery(Draft& d);           // the gallery window and its button on the keepsake menu
+void MapGallery(Draft& d);        // the map's modal canvas, a gallery window on it and its button
+void MapParentsButton(Draft& d);  // the way into the parents' corner, on the map's controls canvas
+
+// The gallery window "PanelGallery" on a modal canvas: its frame, count, leafing and close buttons.
+game::PanelGallery& GalleryWindow(Draft& d, platform::Transform& modalCanvas);
 
 // A character's figure, named as in the art's wardrobe table (the key of its outfit file): its body,
 // a slot "Slot_<Kind>" per kind it wears (with the slot's drop area when asked) and its Character.
