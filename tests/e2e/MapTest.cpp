@@ -10,6 +10,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/ui/UiText.h"
 #include "util/JsonData.h"
 #include "wardrobe/Character.h"
 #include "wardrobe/CharacterSavedParams.h"
@@ -133,9 +134,10 @@ TEST(MapTest, ADamagedOutfitFileGivesOneLineLeavesHerBareAndIsKeptAside) {
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "Characters/Character1.json.damaged"));
 }
 
-// A grown-up resets the progress from the map's gear: after the gate and two yeses the map starts
-// again with the three friends bare on their own spots, level and coins at nothing and Leo locked
-// again; the pictures and the settings stay.
+// A grown-up sets calm mode, the music and Portuguese and then resets the progress from the map's
+// gear: after the gate and two yeses the map starts again with the three friends bare on their own
+// spots, level and coins at nothing and Leo locked again, now in Portuguese; the pictures and the
+// settings stay.
 TEST(MapTest, AResetFromTheMapsCornerLeavesTheFriendsBareAndTheProgressAtTheStart) {
     platform::testing::TempFolder folder{"dressup-e2e-map-reset-"};
     const std::filesystem::path data = folder.path() / "data";
@@ -153,6 +155,8 @@ TEST(MapTest, AResetFromTheMapsCornerLeavesTheFriendsBareAndTheProgressAtTheStar
                              "tap object Key_8\n"
                              "wait 1s\n"
                              "tap object MusicDown\n"
+                             "tap object ToggleCalmMode\n"
+                             "tap object Language_Portuguese\n"
                              "tap object ButtonReset\n"
                              "wait 0.5s\n"
                              "tap object ButtonResetYes\n"
@@ -184,11 +188,14 @@ TEST(MapTest, AResetFromTheMapsCornerLeavesTheFriendsBareAndTheProgressAtTheStar
     for (const char* key : {"CurrentLevel", "money", "Character1x"})
         EXPECT_FALSE(prefs.HasKey(key)) << key;
     EXPECT_FLOAT_EQ(prefs.GetFloat("musicVolume", 1), 0.75f) << "the settings stay";
+    EXPECT_EQ(prefs.GetInt("calmMode"), 1);
     EXPECT_FALSE(std::filesystem::exists(data / "Characters"));
     EXPECT_TRUE(std::filesystem::exists(data / "Pictures/2027-01-01_10-00-00_Character1.png"));
     const auto* leo = run.world().FindObject("ButtonPlay_Character2")->GetComponent<MapButtonPlay>();
     ASSERT_NE(leo->lockedLook.Get(), nullptr);
     EXPECT_TRUE(leo->lockedLook->activeSelf()) << "Leo's button locked again at level 0";
+    const auto* line = leo->lockedLook->transform().Find("TextLevel")->GetComponent<platform::UiText>();
+    EXPECT_EQ(line->text, "Abre no nível 1") << "the map that came again speaks Portuguese";
 }
 
 }  // namespace
