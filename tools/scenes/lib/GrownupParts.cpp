@@ -132,7 +132,7 @@ void ParentsCorner(Draft& d) {
     }
     RectTransform& reset =
         SettingButton(d, "ButtonReset", w, "parents/corner/reset", game::CornerAction::Reset);
-    d.PlacedText("TextReset", reset.transform(), "parents/corner/pillText", "");
+    d.PlacedText("TextReset", reset.transform(), "parents/corner/resetText", "");
     d.PlacedButton(game::ParentsCorner::kCloseButtonName, w, "parents/corner/close");
 
     RectTransform& confirm = d.Filling(game::ParentsCorner::kConfirmName, w);
