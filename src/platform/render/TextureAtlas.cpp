@@ -51,7 +51,12 @@ TextureAtlas::TextureAtlas(SDL_Renderer* renderer, Settings settings)
             std::find(info.texture_formats, info.texture_formats + info.num_texture_formats,
                       static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32)) !=
             info.texture_formats + info.num_texture_formats;
-        if ((info.flags & SDL_RENDERER_ACCELERATED) != 0 && takesRgba) format_ = SDL_PIXELFORMAT_RGBA32;
+        const bool gpu = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+        if (gpu && takesRgba) format_ = SDL_PIXELFORMAT_RGBA32;
+        // The software renderer's triangle filler rounds texel positions by the texture's size:
+        // on a smaller page an edge can land a pixel away. Its pictures (headless runs, tests)
+        // keep full-size pages; the small first page saves memory where a GL driver holds it.
+        if (!gpu) settings_.firstPageSize = settings_.pageSize;
         if (info.max_texture_width > 0)
             settings_.pageSize = std::min(settings_.pageSize, info.max_texture_width);
         if (info.max_texture_height > 0)

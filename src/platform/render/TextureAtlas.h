@@ -22,9 +22,9 @@ struct AtlasRegion {
 
 // Texture pages that images are packed into, so that consecutive draws share a texture and SDL
 // draws them in one call. Images too large for a page, or every image when packing is off, get
-// a texture of their own. Pages start small and double in side up to the full page size, within
-// the area of `maxPages` full pages: a scene of a few small pictures holds a few megabytes, not
-// 16 per page. Textures never go away during a frame: when the pages are full, the
+// a texture of their own. On a GPU renderer pages start small and double in side up to the full
+// page size, within the area of `maxPages` full pages: a scene of a few small pictures holds a few
+// megabytes, not 16 per page. Textures never go away during a frame: when the pages are full, the
 // atlas asks to be emptied at the start of the next frame, and every cached region then reads
 // as stale through the generation number.
 class TextureAtlas {

@@ -40,18 +40,15 @@ TEST_P(LargeSpriteTest, EveryPartOfThePictureLandsWhereItBelongs) {
     const LargeSpriteCase c = GetParam();
     TestWorld t;
     if (c.packedAfterAnother) {
-        // Drawn first and tiny: one fills the atlas's first, small page, the other takes the
-        // first corner of the full-size page that follows.
-        for (const float y : {-4.0f, 4.0f}) {
-            auto& filler = PlaceSprite(t, "Filler", {-6, y}, SolidSprite(kBlue, 1000), "Default", -1);
-            filler.transform().SetLocalScale({0.1f, 0.1f, 1});
-        }
+        // Drawn first and tiny, so that it takes the page's first corner.
+        auto& filler = PlaceSprite(t, "Filler", {-6, -4}, SolidSprite(kBlue, 1000), "Default", -1);
+        filler.transform().SetLocalScale({0.5f, 0.5f, 1});
     }
     auto& big = PlaceSprite(t, "Big", {0, 0}, GradientSprite(c.width, c.height));
     big.transform().SetLocalEulerAngles({0, 0, c.turnDegrees});
     const Image img = Frame(t);
     if (c.packedAfterAnother) {
-        EXPECT_EQ(t->GetService<RenderService>().lastFrame().textures, 2) << "the big one shares a page";
+        EXPECT_EQ(t->GetService<RenderService>().lastFrame().textures, 1) << "both share one page";
     }
 
     if (c.coversTheScreen) {
