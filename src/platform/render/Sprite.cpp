@@ -113,7 +113,11 @@ Image RasteriseInBands(const std::string& svg, int width, int height) {
     const float scale = std::min(static_cast<float>(width) / w, static_cast<float>(height) / h);
     const int outWidth = static_cast<int>(std::ceil(w * scale));
     const int outHeight = static_cast<int>(std::ceil(h * scale));
-    const int bandRows = (outHeight + 7) / std::clamp(outHeight / 128, 1, 8);
+    // At most two bands per processor: each band parses and flattens the whole drawing again
+    // (eight bands take some 40 % more processor time than one piece), and two bands a thread
+    // keep both threads of two cores busy to the end.
+    const int most = static_cast<int>(std::min<std::size_t>(8, 2 * UsableProcessors()));
+    const int bandRows = (outHeight + 7) / std::clamp(outHeight / 128, 1, most);
     const double unitsPerRow = static_cast<double>(box[3]) / (static_cast<double>(h) * scale);
     struct Band {
         int top = 0, rows = 0, lead = 0;
@@ -186,7 +190,7 @@ Rect Sprite::localRect() const {
 Image Sprite::Rasterise(int width, int height) const {
     if (!isVector()) return pixels_;
     if (width <= 0 || height <= 0) return {};
-    if (static_cast<long>(width) * height >= kBandedArea) {
+    if (static_cast<long>(width) * height >= kBandedArea && UsableProcessors() > 1) {
         if (Image banded = RasteriseInBands(svg_, width, height); !banded.empty()) return banded;
     }
     return RasteriseSvg(svg_, width, height);
