@@ -8,5 +8,5 @@ int main(int argc, char** argv) {
     if (auto exitCode = platform::AppOptions::Parse(argc, argv, options)) return *exitCode;
     platform::App app(std::move(options), started);
     game::InstallGame(app.world());
-    return app.Run();
+    return app.Exit(app.Run());
 }

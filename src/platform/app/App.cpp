@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <thread>
 
@@ -103,6 +105,15 @@ int App::Run() {
     }
     if (!options_.screenshot.empty() && !SaveScreenshot(options_.screenshot)) screenshotFailed_ = true;
     return Finish(ExitCode());
+}
+
+int App::Exit(int exitCode) {
+    world_->ShutDown();
+#if !defined(DRESSUP_SANITIZED)
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+#endif
+    return exitCode;
 }
 
 void App::StepTimed() {

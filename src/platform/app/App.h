@@ -49,6 +49,12 @@ class App {
     // the program's exit code (above); a run whose start scene does not load stops after the
     // first frame.
     int Run();
+    // Ends the program with this exit code once Run is over: the world shuts down (the scene's
+    // last steps, and what they stored goes to disk), then the process leaves at once, with the
+    // memory, the window and the sound device left for the system to take back, which spares
+    // their teardown. In builds with sanitizers it returns the code instead, for the caller's full
+    // teardown, so that the leak check still sees everything.
+    int Exit(int exitCode);
     const FrameTimeReport& frameTimes() const { return frameTimes_; }
     void RequestQuit() { quit_ = true; }
 

@@ -29,13 +29,21 @@ World::World(WorldSettings settings)
     newest_ = this;
 }
 
-World::~World() {
+void World::ShutDown() {
+    if (shutDown_) return;
+    shutDown_ = true;
     for (const auto& hook : shutdownHooks_)
         hook->Run();
     DestroyScene(*active_);
     lifecycle_->FlushDestroyed();
     retired_.clear();
     active_.reset();
+    // What the scene's destroy steps stored goes to disk now, not only when the modules go.
+    steps_.savePreferences.Run();
+}
+
+World::~World() {
+    ShutDown();
     // Modules go in the reverse order of their installation: later ones may use earlier ones.
     for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it)
         services_.erase(*it);

@@ -149,6 +149,11 @@ class World {
     // Runs when the world shuts down, before its scene is destroyed (saving stored state, say),
     // for as long as the binding is kept.
     [[nodiscard]] HookBinding AddShutdownHook(std::function<void()> hook);
+    // Ends the run: the shutdown hooks, the active scene's disable and destroy steps, then the
+    // stored state those steps changed is written. The destructor does it when it was not done;
+    // after it only memory is freed and devices are closed, which an exiting process may leave to
+    // the system. Once only.
+    void ShutDown();
 
   private:
     friend class Camera;
@@ -176,6 +181,7 @@ class World {
     PointerEvents pointer_;
     FrameSteps steps_;
     std::vector<std::unique_ptr<Hook>> shutdownHooks_;
+    bool shutDown_ = false;
     std::uint64_t transformChanges_ = 0;
     std::vector<Camera*> cameras_;
     std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <thread>
 
 #include "GeometryBatch.h"
 #include "RenderTarget.h"
@@ -72,10 +73,15 @@ struct DrawEntry {
 // The GL driver makes and frees vertex buffers of megabytes every frame. Blocks that large would
 // come from fresh memory each time (mmap) and fault in page by page; kept in the heap, they are
 // reused. A setting of the whole process, made once a render service starts.
+//
+// The pictures of a frame are drawn on up to eight threads, a big one in bands on eight more; glibc
+// would give each thread a heap of its own, and a heap keeps the memory it once held. A few heaps
+// shared by all threads keep the peak of a scene's first frame some 10 MB lower.
 void KeepLargeBlocksInTheHeap() {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_ARENA_MAX, 4);
 #endif
 }
 
@@ -112,10 +118,25 @@ struct RenderService::Impl {
     std::shared_ptr<const Font> font;
     bool fontTried = false;
     bool renderersAdded = false;  // since the last frame
+    // A window whose renderer has not started yet: the first frame starts it.
+    bool rendererPending = false;
+    // The first frame's pictures, drawn while the window's renderer started.
+    std::vector<SpriteRasterCache::Drawn> early;
     HookBinding pollStep;
     HookBinding drawStep;
 
     void Open();
+    void StartRenderer(RenderService& self);
+    // A scratch device in memory and the thread that draws the pictures it noted; the thread
+    // ends (is joined) first.
+    struct Aside {
+        std::unique_ptr<RenderTarget> target;
+        std::unique_ptr<Device> device;
+        std::jthread drawing;
+    };
+    Aside DrawPicturesAside(RenderService& self);
+    void CollectItems();
+    void DrawAll(RenderService& self, DrawContext& context, Camera* camera);
     void OpenSurface(int width, int height);
     void UpdateLayout();
     void PumpEvents(RenderService& self);
@@ -147,11 +168,7 @@ void RenderService::Impl::Open() {
         std::string error;
         target = RenderTarget::OpenWindow(settings, error);
         if (target) {
-            device = std::make_unique<Device>(target->renderer(), settings.packAtlases);
-            const char* video = SDL_GetCurrentVideoDriver();
-            world.log().EngineInfo("drawing in a window with SDL's " + target->driverName() +
-                                   " renderer on the " + (video != nullptr ? video : "unknown") +
-                                   " video driver");
+            rendererPending = true;
         } else {
             world.log().EngineError(
                 "cannot open a window (" + error +
@@ -161,6 +178,53 @@ void RenderService::Impl::Open() {
     }
     if (headless) OpenSurface(world.screen().width, world.screen().height);
     UpdateLayout();
+}
+
+// The window's renderer starts at its first frame, once the scene is there: while the GL driver
+// loads and links on this thread, the frame's pictures are drawn on others, noted by a pass over
+// the frame that draws into a scratch picture in memory. Without a renderer the run goes on
+// offscreen.
+void RenderService::Impl::StartRenderer(RenderService& self) {
+    rendererPending = false;
+    Aside aside = DrawPicturesAside(self);
+    std::string error;
+    if (target->StartRenderer(settings.vsync, error)) {
+        device = std::make_unique<Device>(target->renderer(), settings.packAtlases);
+        const char* video = SDL_GetCurrentVideoDriver();
+        world.log().EngineInfo("drawing in a window with SDL's " + target->driverName() +
+                               " renderer on the " + (video != nullptr ? video : "unknown") +
+                               " video driver");
+        UpdateLayout();
+        return;
+    }
+    world.log().EngineError("cannot start drawing in the window (" + error +
+                            "); drawing offscreen instead. Run under a desktop or xvfb-run for a window");
+    aside.drawing = std::jthread();  // joins: `early` is complete
+    target.reset();
+    headless = true;
+    OpenSurface(world.screen().width, world.screen().height);
+    UpdateLayout();
+}
+
+// A first pass over the frame on a scratch device in memory notes the pictures the frame needs;
+// the thread started draws them into `early`, touching nothing else.
+RenderService::Impl::Aside RenderService::Impl::DrawPicturesAside(RenderService& self) {
+    Aside aside;
+    std::string error;
+    aside.target = RenderTarget::OpenSurface(1, 1, error);
+    if (!aside.target) return aside;
+    // Unpacked: glyphs drawn for the layout get small textures of their own, not a page.
+    aside.device = std::make_unique<Device>(aside.target->renderer(), false);
+    Device& noting = *aside.device;
+    noting.batch.SetSubmitting(false);
+    const Rect bounds(static_cast<float>(picture.x), static_cast<float>(picture.y),
+                      static_cast<float>(picture.w), static_cast<float>(picture.h));
+    DrawContext context(noting.batch, noting.rasters, noting.glyphs, frame + 1, bounds);
+    context.SetGathering(true);
+    CollectItems();
+    DrawAll(self, context, PickCamera());
+    aside.drawing = std::jthread([this, &noting] { early = noting.rasters.DrawWanted(); });
+    return aside;
 }
 
 void RenderService::Impl::UpdateLayout() {
@@ -385,14 +449,31 @@ Affine2D RenderService::OverlayView() const {
     return {1, 0, 0, -1, static_cast<float>(p.x), static_cast<float>(p.y + p.h)};
 }
 
+void RenderService::Impl::CollectItems() {
+    items.clear();
+    for (DrawSource* s : std::vector<DrawSource*>(sources))
+        s->CollectDrawItems(items);
+}
+
+void RenderService::Impl::DrawAll(RenderService& self, DrawContext& context, Camera* camera) {
+    if (camera != nullptr) {
+        context.SetView(self.ViewOf(*camera));
+        context.SetMasks(Masks(context.view()));
+        DrawSorted(context);
+    }
+    DrawOverlays(context, self.OverlayView());
+}
+
 void RenderService::DrawFrame(bool present) {
     Impl& m = *impl_;
     m.FitSurfaceToScreen();
+    if (m.rendererPending) m.StartRenderer(*this);
     if (!m.device) return;
     ++m.frame;
     Device& d = *m.device;
     d.atlas.BeginFrame();
     d.rasters.BeginFrame(m.frame);
+    if (!m.early.empty()) d.rasters.Keep(std::exchange(m.early, {}));
     if (m.frame % 600 == 0) d.glyphs.Sweep(m.frame);
     d.batch.ResetCounters();
     const bool fill = !present || !m.headless || m.settings.fillUnseenFrames;
@@ -404,17 +485,8 @@ void RenderService::DrawFrame(bool present) {
     const Rect bounds(static_cast<float>(m.picture.x), static_cast<float>(m.picture.y),
                       static_cast<float>(m.picture.w), static_cast<float>(m.picture.h));
     DrawContext context(d.batch, d.rasters, d.glyphs, m.frame, bounds);
-    m.items.clear();
-    for (DrawSource* s : std::vector<DrawSource*>(m.sources))
-        s->CollectDrawItems(m.items);
-    const auto drawAll = [&] {
-        if (camera != nullptr) {
-            context.SetView(ViewOf(*camera));
-            context.SetMasks(m.Masks(context.view()));
-            m.DrawSorted(context);
-        }
-        m.DrawOverlays(context, OverlayView());
-    };
+    m.CollectItems();
+    const auto drawAll = [&] { m.DrawAll(*this, context, camera); };
     // New renderers may show pictures not drawn yet: a first pass notes them, to draw them all
     // at once on several threads instead of one by one as the frame reaches them.
     if (m.renderersAdded) {
@@ -461,6 +533,7 @@ bool RenderService::SaveScreenshot(const std::filesystem::path& file) {
 Image RenderService::CaptureObjects(const Camera& camera, const std::vector<const Transform*>& roots,
                                     int width, int height) {
     Impl& m = *impl_;
+    if (m.rendererPending) m.StartRenderer(*this);
     if (!m.device || width <= 0 || height <= 0) return {};
     SDL_Renderer* r = m.target->renderer();
     sdl::TexturePtr canvas(

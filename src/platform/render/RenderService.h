@@ -90,7 +90,8 @@ class RenderService final : public WorldService {
     static int QuantiseTextSize(float pixels);
 
     // Whether a window would be seen: false, with the reason in `why`, when there is no display or
-    // SDL found only a driver that draws nowhere.
+    // SDL found only a driver that draws nowhere. When true, SDL's video stays started for the
+    // window.
     static bool DisplayAvailable(std::string& why);
 
   private:

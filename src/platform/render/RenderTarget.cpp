@@ -11,9 +11,7 @@ namespace {
 
 class WindowTarget final : public RenderTarget {
   public:
-    WindowTarget(sdl::WindowPtr window, sdl::RendererPtr renderer) : window_(std::move(window)) {
-        renderer_ = std::move(renderer);
-    }
+    explicit WindowTarget(sdl::WindowPtr window) : window_(std::move(window)) {}
     ~WindowTarget() override {
         renderer_.reset();
         window_.reset();
@@ -21,6 +19,7 @@ class WindowTarget final : public RenderTarget {
     }
     SDL_Window* window() const override { return window_.get(); }
     void Present() override { SDL_RenderPresent(renderer_.get()); }
+    bool StartRenderer(bool vsync, std::string& error) override;
 
   private:
     sdl::WindowPtr window_;
@@ -80,19 +79,25 @@ bool RenderTarget::DisplayAvailable(std::string& why) {
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool nowhere = !driverAsked && DrawsNowhere(driver);
-    if (nowhere) why = std::string("SDL found only its ") + driver + " video driver";
+    if (!nowhere) return true;
+    why = std::string("SDL found only its ") + driver + " video driver";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return !nowhere;
+    return false;
 }
 
 SDL_Point RenderTarget::outputSize() const {
     SDL_Point p{0, 0};
-    SDL_GetRendererOutputSize(renderer_.get(), &p.x, &p.y);
+    if (renderer_) {
+        SDL_GetRendererOutputSize(renderer_.get(), &p.x, &p.y);
+    } else if (window() != nullptr) {
+        SDL_GetWindowSizeInPixels(window(), &p.x, &p.y);
+    }
     return p;
 }
 
 std::string RenderTarget::driverName() const {
     SDL_RendererInfo info;
+    if (!renderer_) return "none";
     return SDL_GetRendererInfo(renderer_.get(), &info) == 0 ? info.name : "unknown";
 }
 
@@ -107,10 +112,9 @@ void BlendPlainShapes(SDL_Renderer* renderer) {
 }  // namespace
 
 std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(const RenderSettings& settings, std::string& error) {
-    const bool vsync = settings.vsync;
     // SDL turns its command batching off when a driver is picked by name, unless told to keep it.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, vsync ? "1" : "0");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, settings.vsync ? "1" : "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Touches are read as touches; the first finger becomes the pointer in the engine's own way.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -120,24 +124,30 @@ std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(const RenderSettings& set
         return nullptr;
     }
     const WindowPlacement::Area place = Place(settings);
+    // Hidden until its renderer starts: nobody sees an empty window meanwhile.
     sdl::WindowPtr window(
         SDL_CreateWindow(settings.windowTitle.c_str(), place.x, place.y, place.width, place.height,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN));
-    sdl::RendererPtr renderer;
-    if (window) {
-        const Uint32 flags = vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u;
-        renderer.reset(SDL_CreateRenderer(window.get(), PickDriver(), flags));
-        if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
-    if (!renderer) {
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    if (!window) {
         error = SDL_GetError();
-        renderer.reset();
-        window.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    BlendPlainShapes(renderer.get());
-    return std::make_unique<WindowTarget>(std::move(window), std::move(renderer));
+    return std::make_unique<WindowTarget>(std::move(window));
+}
+
+bool WindowTarget::StartRenderer(bool vsync, std::string& error) {
+    if (renderer_) return true;
+    const Uint32 flags = vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u;
+    renderer_.reset(SDL_CreateRenderer(window_.get(), PickDriver(), flags));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) {
+        error = SDL_GetError();
+        return false;
+    }
+    BlendPlainShapes(renderer_.get());
+    SDL_ShowWindow(window_.get());
+    return true;
 }
 
 std::unique_ptr<RenderTarget> RenderTarget::OpenSurface(int width, int height, std::string& error) {

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -58,25 +59,34 @@ std::string Number(double v) {
     return ec == std::errc() ? std::string(text, end) : "0";
 }
 
-Image FromSurface(SDL_Surface* raw) {
-    sdl::SurfacePtr s = sdl::ToRgba(raw);
-    if (!s) return {};
-    Image img{s->w, s->h,
-              std::vector<std::uint8_t>(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4)};
-    const auto* src = static_cast<const std::uint8_t*>(s->pixels);
-    for (int y = 0; y < s->h; ++y) {
-        std::memcpy(img.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(s->w) * 4,
-                    src + static_cast<std::ptrdiff_t>(y) * s->pitch, static_cast<std::size_t>(s->w) * 4);
+// The SVG drawn at this size as RGBA bytes; none when it cannot be drawn. The loader's own
+// surface already has that layout, and is then kept rather than copied.
+sdl::SurfacePtr RasteriseSvgSurface(const std::string& svg, int width, int height) {
+    SDL_RWops* src = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (src == nullptr) return nullptr;
+    sdl::SurfacePtr drawn(IMG_LoadSizedSVG_RW(src, width, height));
+    SDL_RWclose(src);
+    if (!drawn || drawn->format->format == SDL_PIXELFORMAT_RGBA32) return drawn;
+    return sdl::ToRgba(drawn.release());
+}
+
+// Rows `from` .. `from + rows` of an RGBA surface, into `out` from its row `to` on; both are
+// `bytes` wide.
+void CopyRows(const SDL_Surface& s, int from, int rows, std::uint8_t* out, std::size_t bytes) {
+    const auto* src = static_cast<const std::uint8_t*>(s.pixels);
+    for (int y = 0; y < rows; ++y) {
+        std::memcpy(out + static_cast<std::size_t>(y) * bytes,
+                    src + static_cast<std::ptrdiff_t>(from + y) * s.pitch, bytes);
     }
-    return img;
 }
 
 Image RasteriseSvg(const std::string& svg, int width, int height) {
-    SDL_RWops* src = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    if (src == nullptr) return {};
-    SDL_Surface* raw = IMG_LoadSizedSVG_RW(src, width, height);
-    SDL_RWclose(src);
-    return raw != nullptr ? FromSurface(raw) : Image{};
+    const sdl::SurfacePtr s = RasteriseSvgSurface(svg, width, height);
+    if (!s) return {};
+    const std::size_t bytes = static_cast<std::size_t>(s->w) * 4;
+    Image img{s->w, s->h, std::vector<std::uint8_t>(bytes * static_cast<std::size_t>(s->h))};
+    CopyRows(*s, 0, s->h, img.rgba.data(), bytes);
+    return img;
 }
 
 // A big picture drawn in horizontal bands side by side, each band its own SVG: the same drawing
@@ -103,12 +113,16 @@ Image RasteriseInBands(const std::string& svg, int width, int height) {
     const float scale = std::min(static_cast<float>(width) / w, static_cast<float>(height) / h);
     const int outWidth = static_cast<int>(std::ceil(w * scale));
     const int outHeight = static_cast<int>(std::ceil(h * scale));
-    const int bandRows = (outHeight + 7) / std::clamp(outHeight / 128, 1, 8);
+    // At most two bands per processor: each band parses and flattens the whole drawing again
+    // (eight bands take some 40 % more processor time than one piece), and two bands a thread
+    // keep both threads of two cores busy to the end.
+    const int most = static_cast<int>(std::min<std::size_t>(8, 2 * UsableProcessors()));
+    const int bandRows = (outHeight + 7) / std::clamp(outHeight / 128, 1, most);
     const double unitsPerRow = static_cast<double>(box[3]) / (static_cast<double>(h) * scale);
     struct Band {
         int top = 0, rows = 0, lead = 0;
         std::string svg;
-        Image picture;
+        bool drawn = false;
     };
     // A band after the first starts a few rows early, and drops them: the loader antialiases the
     // first row of a picture unlike the rows below it.
@@ -126,25 +140,21 @@ Image RasteriseInBands(const std::string& svg, int width, int height) {
         band.svg = text.str();
         bands.push_back(std::move(band));
     }
-    SideBySide(bands.size(), [&](std::size_t i) {
-        Band& band = bands[i];
-        band.picture = RasteriseSvg(band.svg, outWidth, band.rows + band.lead);
-    });
+    // Each band goes straight into its rows of the whole picture, so that no band is held twice.
     const std::size_t rowBytes = static_cast<std::size_t>(outWidth) * 4;
     Image whole{outWidth, outHeight,
                 std::vector<std::uint8_t>(rowBytes * static_cast<std::size_t>(outHeight))};
-    for (const Band& band : bands) {
-        const Image& part = band.picture;
+    SideBySide(bands.size(), [&](std::size_t i) {
+        Band& band = bands[i];
+        const sdl::SurfacePtr part = RasteriseSvgSurface(band.svg, outWidth, band.rows + band.lead);
         // A band may come out a row or column bigger from rounding; never smaller.
-        if (part.width < outWidth || part.height < band.rows + band.lead) return {};
-        for (int y = 0; y < band.rows; ++y) {
-            const std::size_t from =
-                static_cast<std::size_t>(y + band.lead) * static_cast<std::size_t>(part.width) * 4;
-            std::memcpy(whole.rgba.data() + static_cast<std::size_t>(band.top + y) * rowBytes,
-                        part.rgba.data() + from, rowBytes);
-        }
-    }
-    return whole;
+        if (!part || part->w < outWidth || part->h < band.rows + band.lead) return;
+        CopyRows(*part, band.lead, band.rows,
+                 whole.rgba.data() + static_cast<std::size_t>(band.top) * rowBytes, rowBytes);
+        band.drawn = true;
+    });
+    const bool complete = std::ranges::all_of(bands, [](const Band& b) { return b.drawn; });
+    return complete ? whole : Image{};
 }
 
 }  // namespace
@@ -180,7 +190,7 @@ Rect Sprite::localRect() const {
 Image Sprite::Rasterise(int width, int height) const {
     if (!isVector()) return pixels_;
     if (width <= 0 || height <= 0) return {};
-    if (static_cast<long>(width) * height >= kBandedArea) {
+    if (static_cast<long>(width) * height >= kBandedArea && UsableProcessors() > 1) {
         if (Image banded = RasteriseInBands(svg_, width, height); !banded.empty()) return banded;
     }
     return RasteriseSvg(svg_, width, height);

@@ -41,7 +41,8 @@ class Sprite {
 
     // The picture at this size in pixels. A vector sprite is drawn afresh at that size; a pixel
     // sprite gives its own pixels whatever the size. Empty when the drawing fails. A picture of
-    // at least `kBandedArea` pixels is drawn in bands on several threads.
+    // at least `kBandedArea` pixels is drawn in bands on several threads (in one piece where
+    // the process may use only one processor).
     Image Rasterise(int width, int height) const;
     static constexpr long kBandedArea = 512L * 512L;
 

@@ -106,13 +106,25 @@ void SpriteRasterCache::Want(const std::shared_ptr<Sprite>& sprite, float pixelW
 }
 
 void SpriteRasterCache::MakeWanted() {
-    last_ = {};
-    std::vector<Image> pictures(wanted_.size());
-    SideBySide(wanted_.size(),
-               [&](std::size_t i) { pictures[i] = Picture(*wanted_[i].sprite, wanted_[i].level); });
-    for (std::size_t i = 0; i < wanted_.size(); ++i)
-        Keep(EntryFor(wanted_[i].sprite), wanted_[i].level, pictures[i]);
+    Keep(DrawWanted());
+}
+
+std::vector<SpriteRasterCache::Drawn> SpriteRasterCache::DrawWanted() {
+    std::vector<Drawn> drawn(wanted_.size());
+    SideBySide(wanted_.size(), [&](std::size_t i) {
+        drawn[i] = {wanted_[i].sprite, wanted_[i].level, Picture(*wanted_[i].sprite, wanted_[i].level)};
+    });
     wanted_.clear();
+    return drawn;
+}
+
+void SpriteRasterCache::Keep(std::vector<Drawn> drawn) {
+    last_ = {};
+    // Each copy goes once it is in the atlas, so that the pictures' pixels are not all held twice.
+    for (Drawn& d : drawn) {
+        Keep(EntryFor(d.sprite), d.level, d.picture);
+        d.picture = {};
+    }
 }
 
 AtlasRegion SpriteRasterCache::Remember(const Sprite* sprite, int level, const AtlasRegion& region) {

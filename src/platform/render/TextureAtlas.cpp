@@ -33,6 +33,7 @@ Image Extrude(const Image& src) {
 }  // namespace
 
 struct TextureAtlas::Page {
+    int size = 0;
     sdl::TexturePtr texture;
     stbrp_context packer{};
     std::vector<stbrp_node> nodes;
@@ -43,6 +44,19 @@ TextureAtlas::TextureAtlas(SDL_Renderer* renderer, Settings settings)
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         if (info.num_texture_formats > 0) format_ = info.texture_formats[0];
+        // A GPU renderer that takes the images' own byte order gets them without a converted copy
+        // (8 MB for a full-screen picture). The software renderer keeps its first format, the one
+        // its target surface has, so that it draws without converting pixels.
+        const bool takesRgba =
+            std::find(info.texture_formats, info.texture_formats + info.num_texture_formats,
+                      static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32)) !=
+            info.texture_formats + info.num_texture_formats;
+        const bool gpu = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+        if (gpu && takesRgba) format_ = SDL_PIXELFORMAT_RGBA32;
+        // The software renderer's triangle filler rounds texel positions by the texture's size:
+        // on a smaller page an edge can land a pixel away. Its pictures (headless runs, tests)
+        // keep full-size pages; the small first page saves memory where a GL driver holds it.
+        if (!gpu) settings_.firstPageSize = settings_.pageSize;
         if (info.max_texture_width > 0)
             settings_.pageSize = std::min(settings_.pageSize, info.max_texture_width);
         if (info.max_texture_height > 0)
@@ -58,6 +72,7 @@ void TextureAtlas::BeginFrame() {
 
 void TextureAtlas::Clear() {
     pages_.clear();
+    pageArea_ = 0;
     own_.clear();
     ownBytes_ = 0;
     refill_ = false;
@@ -96,19 +111,37 @@ std::optional<AtlasRegion> TextureAtlas::Add(const Image& image) {
     return AddOwnTexture(image);
 }
 
+// The side of the next page: twice the last one's (the first is `firstPageSize`) up to the full
+// page size, at least what the image needs, and within what is left of the pages' area. 0 when
+// nothing that big is left.
+int TextureAtlas::NextPageSide(int need) const {
+    const long long budget =
+        static_cast<long long>(settings_.maxPages) * settings_.pageSize * settings_.pageSize;
+    int side = pages_.empty() ? std::min(settings_.firstPageSize, settings_.pageSize)
+                              : std::min(pages_.back()->size * 2, settings_.pageSize);
+    while (side < need && side < settings_.pageSize)
+        side *= 2;
+    side = std::min(side, settings_.pageSize);
+    while (side >= need && pageArea_ + static_cast<long long>(side) * side > budget)
+        side /= 2;
+    return side >= need ? side : 0;
+}
+
 std::optional<AtlasRegion> TextureAtlas::AddToPage(const Image& image) {
     stbrp_rect want{};
     want.w = image.width + 2 * kPad + 1;  // one more for a gap between neighbours
     want.h = image.height + 2 * kPad + 1;
     for (std::size_t i = 0;; ++i) {
         if (i == pages_.size()) {
-            if (static_cast<int>(pages_.size()) >= settings_.maxPages) return std::nullopt;
+            const int side = NextPageSide(std::max(want.w, want.h));
+            if (side == 0) return std::nullopt;
             auto page = std::make_unique<Page>();
-            page->texture = MakeTexture(settings_.pageSize, settings_.pageSize);
+            page->size = side;
+            page->texture = MakeTexture(side, side);
             if (!page->texture) return std::nullopt;
-            page->nodes.resize(static_cast<std::size_t>(settings_.pageSize));
-            stbrp_init_target(&page->packer, settings_.pageSize, settings_.pageSize, page->nodes.data(),
-                              settings_.pageSize);
+            page->nodes.resize(static_cast<std::size_t>(side));
+            stbrp_init_target(&page->packer, side, side, page->nodes.data(), side);
+            pageArea_ += static_cast<long long>(side) * side;
             pages_.push_back(std::move(page));
         }
         Page& page = *pages_[i];
@@ -117,7 +150,7 @@ std::optional<AtlasRegion> TextureAtlas::AddToPage(const Image& image) {
         const Image padded = Extrude(image);
         const SDL_Rect dst{r.x, r.y, padded.width, padded.height};
         if (!Upload(page.texture.get(), dst, padded)) return std::nullopt;
-        const auto size = static_cast<float>(settings_.pageSize);
+        const auto size = static_cast<float>(page.size);
         return AtlasRegion{page.texture.get(),
                            static_cast<float>(r.x + kPad) / size,
                            static_cast<float>(r.y + kPad) / size,

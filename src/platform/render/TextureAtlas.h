@@ -22,16 +22,19 @@ struct AtlasRegion {
 
 // Texture pages that images are packed into, so that consecutive draws share a texture and SDL
 // draws them in one call. Images too large for a page, or every image when packing is off, get
-// a texture of their own. Textures never go away during a frame: when the pages are full, the
+// a texture of their own. On a GPU renderer pages start small and double in side up to the full
+// page size, within the area of `maxPages` full pages: a scene of a few small pictures holds a few
+// megabytes, not 16 per page. Textures never go away during a frame: when the pages are full, the
 // atlas asks to be emptied at the start of the next frame, and every cached region then reads
 // as stale through the generation number.
 class TextureAtlas {
   public:
     struct Settings {
         int pageSize = 2048;
-        int maxPages = 4;
+        int maxPages = 4;  // the pages' area, in full pages
         bool pack = true;
         std::size_t ownTextureBudget = 64u << 20;  // bytes in textures of their own before a refill
+        int firstPageSize = 1024;
     };
 
     TextureAtlas(SDL_Renderer* renderer, Settings settings);
@@ -52,6 +55,7 @@ class TextureAtlas {
     struct Page;
 
     std::optional<AtlasRegion> AddToPage(const Image& image);
+    int NextPageSide(int need) const;
     std::optional<AtlasRegion> AddOwnTexture(const Image& image);
     sdl::TexturePtr MakeTexture(int w, int h) const;
     bool Upload(SDL_Texture* texture, const SDL_Rect& rect, const Image& padded) const;
@@ -60,6 +64,7 @@ class TextureAtlas {
     Settings settings_;
     std::uint32_t format_;
     std::vector<std::unique_ptr<Page>> pages_;
+    long long pageArea_ = 0;  // texels in pages
     std::vector<sdl::TexturePtr> own_;
     std::size_t ownBytes_ = 0;
     bool refill_ = false;

@@ -1,8 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/Camera.h"
+#include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderService.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace platform {
 namespace {
@@ -78,6 +82,30 @@ TEST(WindowTest, KeysReachInputAndClosingAsksToQuit) {
     f.Push(quit);
     f.world.Step(0.02f);
     EXPECT_TRUE(f.render.quitRequested());
+}
+
+// The window's renderer starts with its first frame, and the pictures that frame needs are drawn
+// meanwhile on other threads: they must reach the frame, drawn once, not be lost on the way.
+TEST(WindowTest, TheFirstFrameShowsThePicturesDrawnWhileItsRendererStarted) {
+    WindowFixture f(640, 360);
+    if (f.render.headless()) GTEST_SKIP() << "no window here (no video driver, or a leak-checked build)";
+    SceneObject& eye = f.world.CreateObject("Main Camera");
+    eye.SetTag(Camera::kMainCameraTag);
+    eye.transform().SetPosition({0, 0, -10});
+    eye.AddComponent<Camera>().backgroundColor = Color::black();
+    auto& red = f.world.CreateObject("Red").AddComponent<SpriteRenderer>();
+    red.sprite = Sprite::FromSvg("red", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">)"
+                                        R"(<rect width="200" height="200" fill="#ff0000"/></svg>)");
+    ASSERT_TRUE(red.sprite);
+    f.world.Step(0.02f);
+    EXPECT_EQ(f.render.lastFrame().rasterised, 1);
+    const Image img = f.render.CaptureFrame();
+    EXPECT_EQ(f.render.lastFrame().rasterised, 0) << "the capture uses the picture of the first frame";
+    ASSERT_EQ(img.width, 640);
+    const Color32 centre = img.PixelAt(320, 180), corner = img.PixelAt(5, 5);
+    EXPECT_EQ(centre.r, 255);
+    EXPECT_EQ(centre.g, 0);
+    EXPECT_EQ(corner.r, 0) << "the background around the sprite";
 }
 
 }  // namespace

@@ -87,6 +87,19 @@ TEST_F(PreferenceStoreTest, ValuesSurviveTheGameBeingClosedAndStartedAgain) {
     EXPECT_THAT(second.errors(), SizeIs(0));
 }
 
+// The executable leaves without tearing its modules down once the world has shut down: by then
+// the stores of the last frame and of the scene's destroy steps must be in the file.
+TEST_F(PreferenceStoreTest, StoresAreOnDiskOnceTheWorldHasShutDown) {
+    GameRun run(dir);
+    run.world->Step();
+    run.prefs().SetInt("money", 95);
+    run.world->CreateObject("Saver").AddComponent<SavesOnDestroy>();
+    run.world->ShutDown();
+    const std::string text = ReadFile(file);
+    EXPECT_THAT(text, HasSubstr("\"money\": 95"));
+    EXPECT_THAT(text, HasSubstr("\"savedOnDestroy\": 1"));
+}
+
 TEST_F(PreferenceStoreTest, FileIsWrittenAtTheEndOfFramesThatChangedSomething) {
     PreferenceStore& prefs = t->GetService<PreferenceStore>();
     const auto own = t.dataDir() / PreferenceStore::kFileName;

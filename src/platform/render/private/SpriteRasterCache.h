@@ -30,6 +30,20 @@ class SpriteRasterCache {
     void Want(const std::shared_ptr<Sprite>& sprite, float pixelWidth, float pixelHeight);
     // Draws the noted pictures, side by side, and keeps them for this frame's `Get`.
     void MakeWanted();
+
+    // A picture drawn for a sprite at a level, not yet in an atlas.
+    struct Drawn {
+        std::shared_ptr<Sprite> sprite;
+        int level = 0;
+        Image picture;
+    };
+    // The two halves of MakeWanted, for pictures noted by one cache and kept by another (the
+    // window's first frame notes them before its renderer exists): DrawWanted draws the noted
+    // pictures side by side and hands them over, touching nothing but the list it empties, so it
+    // may run on another thread while this cache is left alone; Keep puts drawn pictures into
+    // the atlas for this frame's `Get`.
+    std::vector<Drawn> DrawWanted();
+    void Keep(std::vector<Drawn> drawn);
     void BeginFrame(std::int64_t frame);
     int rasterisedThisFrame() const { return rasterised_; }
 
