@@ -498,9 +498,13 @@ void RenderService::DrawFrame(bool present) {
     }
     drawAll();
     d.batch.Flush();
-    m.stats = {d.batch.drawCalls(),    context.itemsDrawn(),
-               d.batch.triangles(),    d.rasters.rasterisedThisFrame(),
-               d.atlas.textureCount(), 0.0};
+    m.stats = {d.batch.drawCalls(),
+               context.itemsDrawn(),
+               d.batch.triangles(),
+               d.rasters.rasterisedThisFrame(),
+               d.atlas.textureCount(),
+               d.atlas.textureBytes(),
+               0.0};
     if (!present) return;
     const auto shown = std::chrono::steady_clock::now();
     m.target->Present();

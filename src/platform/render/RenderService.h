@@ -34,8 +34,9 @@ class RenderService final : public WorldService {
         int drawCalls = 0;   // SDL_RenderGeometry calls
         int itemsDrawn = 0;  // sprites, glyphs and UI pieces sent to the batch
         int triangles = 0;
-        int rasterised = 0;  // sprite pictures drawn afresh this frame
-        int textures = 0;    // atlas pages and own textures alive
+        int rasterised = 0;            // sprite pictures drawn afresh this frame
+        int textures = 0;              // atlas pages and own textures alive
+        std::size_t textureBytes = 0;  // the pixels they hold
         // Milliseconds spent showing the frame while waiting for the display's refresh (a
         // window with vsync); 0 when nothing waits.
         double displayWaitMs = 0;

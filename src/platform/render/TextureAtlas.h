@@ -50,6 +50,9 @@ class TextureAtlas {
     void Clear();
     std::uint32_t generation() const { return generation_; }
     int textureCount() const { return static_cast<int>(pages_.size() + own_.size()); }
+    // Bytes of pixels the pages and own textures hold: bounded by the settings, since full pages
+    // and an own-texture budget run over empty the atlas.
+    std::size_t textureBytes() const { return static_cast<std::size_t>(pageArea_) * 4 + ownBytes_; }
 
   private:
     struct Page;
