@@ -83,7 +83,7 @@ void DrawContext::DrawImage(const std::shared_ptr<Sprite>& sprite, const Quad& q
         const Vector2 p = At(quad, st[i].first, st[i].second);
         corners[i] = SDL_Vertex{{p.x, p.y}, c, {u(st[i].first), v(st[i].second)}};
     }
-    Emit(texture, corners, masking, key);
+    Emit(texture, corners, masking, key, region.opaque && c.a == 255);
 }
 
 void DrawContext::DrawText(const TextBlock& block, const Affine2D& toOutput, Color color) {
@@ -104,10 +104,11 @@ void DrawContext::DrawText(const TextBlock& block, const Affine2D& toOutput, Col
 }
 
 void DrawContext::Emit(SDL_Texture* texture, const SDL_Vertex* corners, SpriteMaskInteraction masking,
-                       SortKey key) {
+                       SortKey key, bool opaque) {
     ++items_;
     if (clips_.empty() && (masking == SpriteMaskInteraction::None || masks_.empty())) {
-        if (masking != SpriteMaskInteraction::VisibleInsideMask) batch_.AddPolygon(texture, corners, 4);
+        if (masking != SpriteMaskInteraction::VisibleInsideMask)
+            batch_.AddPolygon(texture, corners, 4, opaque);
         return;
     }
     std::vector<ConvexClipper::Polygon> pieces{ConvexClipper::Polygon(corners, corners + 4)};
@@ -138,7 +139,7 @@ void DrawContext::Emit(SDL_Texture* texture, const SDL_Vertex* corners, SpriteMa
         pieces = masking == SpriteMaskInteraction::VisibleInsideMask ? std::move(inside) : std::move(outside);
     }
     for (const auto& p : pieces)
-        batch_.AddPolygon(texture, p.data(), static_cast<int>(p.size()));
+        batch_.AddPolygon(texture, p.data(), static_cast<int>(p.size()), opaque);
 }
 
 }  // namespace platform

@@ -99,11 +99,13 @@ void GeometryBatch::AddCutFan(const SDL_Vertex* corners, int count, int pieces) 
     }
 }
 
-void GeometryBatch::AddPolygon(SDL_Texture* texture, const SDL_Vertex* corners, int count) {
+void GeometryBatch::AddPolygon(SDL_Texture* texture, const SDL_Vertex* corners, int count, bool opaque) {
     if (count < 3) return;
-    if (texture != texture_ || vertices_.size() > 60000) {
+    opaque = opaque && texture != nullptr;
+    if (texture != texture_ || opaque != opaque_ || vertices_.size() > 60000) {
         Flush();
         texture_ = texture;
+        opaque_ = opaque;
         textureSize_ = {0, 0};
         if (texture != nullptr && softwareRasteriser_)
             SDL_QueryTexture(texture, nullptr, nullptr, &textureSize_.x, &textureSize_.y);
@@ -137,6 +139,8 @@ void GeometryBatch::AddPolygon(SDL_Texture* texture, const SDL_Vertex* corners, 
 void GeometryBatch::Flush() {
     if (!vertices_.empty()) {
         if (submit_) {
+            if (texture_ != nullptr)
+                SDL_SetTextureBlendMode(texture_, opaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
                                indices_.data(), static_cast<int>(indices_.size()));
         }

@@ -7,7 +7,11 @@
 namespace platform {
 
 // Collects triangles that share a texture and hands each run of them to SDL_RenderGeometry in
-// one call. A change of texture, or the end of the frame, sends the run.
+// one call. A change of texture or of blending, or the end of the frame, sends the run.
+//
+// An opaque polygon (a fully opaque picture at full alpha) is drawn without blending: blending
+// it gives the same pixels, at the cost of reading every pixel below it. On the software
+// OpenGL that is most of the work of a full-screen background.
 //
 // On SDL's software renderer a textured triangle is sent in smaller pieces when it is too large
 // for that renderer's triangle filler (see kSoftwareAreaTexelLimit), so that headless pictures
@@ -23,8 +27,9 @@ class GeometryBatch {
 
     explicit GeometryBatch(SDL_Renderer* renderer);
 
-    // A convex polygon, as a fan from its first corner; texture none for plain colour.
-    void AddPolygon(SDL_Texture* texture, const SDL_Vertex* corners, int count);
+    // A convex polygon, as a fan from its first corner; texture none for plain colour. Opaque
+    // says that every pixel it covers comes out fully opaque, so nothing below shows through.
+    void AddPolygon(SDL_Texture* texture, const SDL_Vertex* corners, int count, bool opaque = false);
     void Flush();
     // Off, runs are counted but not handed to SDL: a frame that nobody will see.
     void SetSubmitting(bool submit) { submit_ = submit; }
@@ -42,6 +47,7 @@ class GeometryBatch {
     SDL_Renderer* renderer_;
     bool softwareRasteriser_ = false;
     SDL_Texture* texture_ = nullptr;
+    bool opaque_ = false;
     SDL_Point textureSize_{0, 0};
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
