@@ -16,8 +16,10 @@ namespace platform {
 namespace {
 
 SDL_Color ToBytes(Color c) {
+    // Rounds half away from zero as std::lround does, without the library call; no number is 0.
     const auto ch = [](float v) {
-        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        const float x = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+        return x >= 0.0f ? static_cast<Uint8>(static_cast<double>(x) + 0.5) : Uint8{0};
     };
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
@@ -67,7 +69,10 @@ void DrawContext::DrawImage(const std::shared_ptr<Sprite>& sprite, const Quad& q
         return;
     }
     if (sprite) {
-        const float w = Vector2::Distance(quad[0], quad[1]), h = Vector2::Distance(quad[0], quad[3]);
+        // Only a vector sprite's picture depends on the size it shows at.
+        const bool sized = sprite->isVector();
+        const float w = sized ? Vector2::Distance(quad[0], quad[1]) : 0.0f;
+        const float h = sized ? Vector2::Distance(quad[0], quad[3]) : 0.0f;
         auto r = sprites_.Get(sprite, w, h);
         if (!r) return;
         region = *r;

@@ -50,11 +50,14 @@ SDL_Vertex At(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, flo
 
 }  // namespace
 
-GeometryBatch::GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {
+GeometryBatch::GeometryBatch(SDL_Renderer* renderer, bool directGl) : renderer_(renderer) {
     SDL_RendererInfo info;
     softwareRasteriser_ =
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    directGlWanted_ = directGl && !softwareRasteriser_;
 }
+
+GeometryBatch::~GeometryBatch() = default;
 
 int GeometryBatch::PiecesPerSide(const SDL_Vertex* corners, int count) const {
     if (!softwareRasteriser_ || texture_ == nullptr || textureSize_.x <= 0 || textureSize_.y <= 0) return 1;
@@ -110,6 +113,11 @@ void GeometryBatch::AddPolygon(SDL_Texture* texture, const SDL_Vertex* corners, 
         if (texture != nullptr && softwareRasteriser_)
             SDL_QueryTexture(texture, nullptr, nullptr, &textureSize_.x, &textureSize_.y);
     }
+    // Pieces of a cut polygon mix its corners' colours, so they are white when the corners are.
+    for (int i = 0; i < count && white_; ++i) {
+        const SDL_Color& c = corners[i].color;
+        white_ = (c.r & c.g & c.b & c.a) == 255;
+    }
     if (int pieces = PiecesPerSide(corners, count); pieces > 1) {
         // Only the part on the output is drawn, so only that part is cut; a sprite zoomed far
         // past the screen then costs no more pieces than one that fills it. The cut runs a pixel
@@ -136,18 +144,26 @@ void GeometryBatch::AddPolygon(SDL_Texture* texture, const SDL_Vertex* corners, 
     triangles_ += count - 2;
 }
 
+void GeometryBatch::Submit() {
+    if (directGlWanted_) {
+        directGlWanted_ = false;
+        directGl_ = GlTriangles::For(renderer_);
+    }
+    if (directGl_ && directGl_->Draw(texture_, !opaque_, white_, vertices_, indices_)) return;
+    if (texture_ != nullptr)
+        SDL_SetTextureBlendMode(texture_, opaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+}
+
 void GeometryBatch::Flush() {
     if (!vertices_.empty()) {
-        if (submit_) {
-            if (texture_ != nullptr)
-                SDL_SetTextureBlendMode(texture_, opaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                               indices_.data(), static_cast<int>(indices_.size()));
-        }
+        if (submit_) Submit();
         ++drawCalls_;
     }
     vertices_.clear();
     indices_.clear();
+    white_ = true;
 }
 
 }  // namespace platform

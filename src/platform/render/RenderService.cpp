@@ -32,11 +32,11 @@ namespace {
 
 // The textures and caches that belong to one SDL renderer, made and dropped together.
 struct Device {
-    Device(SDL_Renderer* renderer, bool pack)
-        : atlas(renderer, TextureAtlas::Settings{2048, 4, pack, 64u << 20}),
+    Device(SDL_Renderer* renderer, const RenderSettings& settings)
+        : atlas(renderer, TextureAtlas::Settings{2048, 4, settings.packAtlases, 64u << 20}),
           rasters(atlas),
           glyphs(atlas),
-          batch(renderer) {}
+          batch(renderer, settings.directGl) {}
     TextureAtlas atlas;
     SpriteRasterCache rasters;
     GlyphCache glyphs;
@@ -138,7 +138,7 @@ void RenderService::Impl::OpenSurface(int width, int height) {
         world.log().EngineError("cannot make an offscreen picture to draw into: " + error);
         return;
     }
-    device = std::make_unique<Device>(target->renderer(), settings.packAtlases);
+    device = std::make_unique<Device>(target->renderer(), settings);
 }
 
 void RenderService::Impl::Open() {
@@ -147,7 +147,7 @@ void RenderService::Impl::Open() {
         std::string error;
         target = RenderTarget::OpenWindow(settings, error);
         if (target) {
-            device = std::make_unique<Device>(target->renderer(), settings.packAtlases);
+            device = std::make_unique<Device>(target->renderer(), settings);
             const char* video = SDL_GetCurrentVideoDriver();
             world.log().EngineInfo("drawing in a window with SDL's " + target->driverName() +
                                    " renderer on the " + (video != nullptr ? video : "unknown") +
