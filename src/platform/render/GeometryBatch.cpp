@@ -79,6 +79,7 @@ int GeometryBatch::PiecesPerSide(const SDL_Vertex* corners, int count) const {
 }
 
 void GeometryBatch::AddCutFan(const SDL_Vertex* corners, int count, int pieces) {
+    SpellOutQuads();
     const float n = static_cast<float>(pieces);
     for (int k = 1; k + 1 < count; ++k) {
         const SDL_Vertex &a = corners[0], &b = corners[k], &c = corners[k + 1];
@@ -133,15 +134,25 @@ void GeometryBatch::AddPolygon(SDL_Texture* texture, const SDL_Vertex* corners, 
         AddCutFan(visible.data(), n, PiecesPerSide(visible.data(), n));
         return;
     }
+    if (count != 4) SpellOutQuads();
     const int base = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), corners, corners + count);
     if (count == 4 && texture != nullptr) AvoidRectangleShortcut(&vertices_[static_cast<std::size_t>(base)]);
+    triangles_ += count - 2;
+    if (quadsOnly_) return;
     for (int i = 1; i + 1 < count; ++i) {
         indices_.push_back(base);
         indices_.push_back(base + i);
         indices_.push_back(base + i + 1);
     }
-    triangles_ += count - 2;
+}
+
+void GeometryBatch::SpellOutQuads() {
+    if (!quadsOnly_) return;
+    quadsOnly_ = false;
+    indices_.clear();
+    for (int base = 0; base + 3 < static_cast<int>(vertices_.size()); base += 4)
+        indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
 void GeometryBatch::Submit() {
@@ -149,7 +160,9 @@ void GeometryBatch::Submit() {
         directGlWanted_ = false;
         directGl_ = GlTriangles::For(renderer_);
     }
-    if (directGl_ && directGl_->Draw(texture_, !opaque_, white_, vertices_, indices_)) return;
+    if (directGl_ && directGl_->Draw(texture_, !opaque_, white_, vertices_, quadsOnly_ ? nullptr : &indices_))
+        return;
+    SpellOutQuads();
     if (texture_ != nullptr)
         SDL_SetTextureBlendMode(texture_, opaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
@@ -163,6 +176,7 @@ void GeometryBatch::Flush() {
     }
     vertices_.clear();
     indices_.clear();
+    quadsOnly_ = true;
     white_ = true;
 }
 

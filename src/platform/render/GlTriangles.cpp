@@ -2,6 +2,7 @@
 
 #include <SDL_opengl.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -105,19 +106,22 @@ struct GlTriangles::Api {
     PFNGLVERTEXATTRIBPOINTERPROC VertexAttribPointer = nullptr;
 
     bool LoadAll() {
-        return Load(GetIntegerv, "glGetIntegerv") && Load(IsEnabled, "glIsEnabled") && Load(Enable, "glEnable") &&
-               Load(Disable, "glDisable") && Load(Scissor, "glScissor") && Load(Viewport, "glViewport") &&
-               Load(DrawElements, "glDrawElements") && Load(BlendFuncSeparate, "glBlendFuncSeparate") &&
-               Load(BlendEquationSeparate, "glBlendEquationSeparate") && Load(CreateShader, "glCreateShader") &&
-               Load(ShaderSource, "glShaderSource") && Load(CompileShader, "glCompileShader") &&
-               Load(GetShaderiv, "glGetShaderiv") && Load(DeleteShader, "glDeleteShader") &&
-               Load(CreateProgram, "glCreateProgram") && Load(AttachShader, "glAttachShader") &&
-               Load(BindAttribLocation, "glBindAttribLocation") && Load(LinkProgram, "glLinkProgram") &&
-               Load(GetProgramiv, "glGetProgramiv") && Load(DeleteProgram, "glDeleteProgram") &&
-               Load(UseProgram, "glUseProgram") && Load(GetUniformLocation, "glGetUniformLocation") &&
+        return Load(GetIntegerv, "glGetIntegerv") && Load(IsEnabled, "glIsEnabled") &&
+               Load(Enable, "glEnable") && Load(Disable, "glDisable") && Load(Scissor, "glScissor") &&
+               Load(Viewport, "glViewport") && Load(DrawElements, "glDrawElements") &&
+               Load(BlendFuncSeparate, "glBlendFuncSeparate") &&
+               Load(BlendEquationSeparate, "glBlendEquationSeparate") &&
+               Load(CreateShader, "glCreateShader") && Load(ShaderSource, "glShaderSource") &&
+               Load(CompileShader, "glCompileShader") && Load(GetShaderiv, "glGetShaderiv") &&
+               Load(DeleteShader, "glDeleteShader") && Load(CreateProgram, "glCreateProgram") &&
+               Load(AttachShader, "glAttachShader") && Load(BindAttribLocation, "glBindAttribLocation") &&
+               Load(LinkProgram, "glLinkProgram") && Load(GetProgramiv, "glGetProgramiv") &&
+               Load(DeleteProgram, "glDeleteProgram") && Load(UseProgram, "glUseProgram") &&
+               Load(GetUniformLocation, "glGetUniformLocation") &&
                Load(UniformMatrix4fv, "glUniformMatrix4fv") && Load(GenBuffers, "glGenBuffers") &&
                Load(DeleteBuffers, "glDeleteBuffers") && Load(BindBuffer, "glBindBuffer") &&
-               Load(BufferData, "glBufferData") && Load(EnableVertexAttribArray, "glEnableVertexAttribArray") &&
+               Load(BufferData, "glBufferData") &&
+               Load(EnableVertexAttribArray, "glEnableVertexAttribArray") &&
                Load(DisableVertexAttribArray, "glDisableVertexAttribArray") &&
                Load(VertexAttribPointer, "glVertexAttribPointer");
     }
@@ -190,7 +194,8 @@ struct GlTriangles::SavedState {
         gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLuint>(elementBuffer));
         gl.BlendFuncSeparate(static_cast<GLenum>(blendFunc[0]), static_cast<GLenum>(blendFunc[1]),
                              static_cast<GLenum>(blendFunc[2]), static_cast<GLenum>(blendFunc[3]));
-        gl.BlendEquationSeparate(static_cast<GLenum>(blendEquation[0]), static_cast<GLenum>(blendEquation[1]));
+        gl.BlendEquationSeparate(static_cast<GLenum>(blendEquation[0]),
+                                 static_cast<GLenum>(blendEquation[1]));
         gl.Scissor(scissorBox[0], scissorBox[1], scissorBox[2], scissorBox[3]);
         gl.Viewport(viewport[0], viewport[1], viewport[2], viewport[3]);
         set(GL_BLEND, blend);
@@ -201,7 +206,8 @@ struct GlTriangles::SavedState {
 
 std::unique_ptr<GlTriangles> GlTriangles::For(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
-    if (renderer == nullptr || SDL_GetRendererInfo(renderer, &info) != 0 || std::strcmp(info.name, "opengl") != 0)
+    if (renderer == nullptr || SDL_GetRendererInfo(renderer, &info) != 0 ||
+        std::strcmp(info.name, "opengl") != 0)
         return nullptr;
     SDL_RenderFlush(renderer);  // makes SDL's context current
     if (SDL_GL_GetCurrentContext() == nullptr) return nullptr;
@@ -228,27 +234,40 @@ bool GlTriangles::Build() {
         p.projection = gl_->GetUniformLocation(p.id, "u_projection");
         if (p.projection < 0) return false;
     }
-    GLuint buffers[2] = {0, 0};
-    gl_->GenBuffers(2, buffers);
+    GLuint buffers[3] = {0, 0, 0};
+    gl_->GenBuffers(3, buffers);
     vertexBuffer_ = buffers[0];
     indexBuffer_ = buffers[1];
-    return vertexBuffer_ != 0 && indexBuffer_ != 0;
+    quadIndexBuffer_ = buffers[2];
+    return vertexBuffer_ != 0 && indexBuffer_ != 0 && quadIndexBuffer_ != 0;
 }
 
 GlTriangles::~GlTriangles() {
-    const GLuint buffers[2] = {vertexBuffer_, indexBuffer_};
-    if (vertexBuffer_ != 0 || indexBuffer_ != 0) gl_->DeleteBuffers(2, buffers);
+    const GLuint buffers[3] = {vertexBuffer_, indexBuffer_, quadIndexBuffer_};
+    gl_->DeleteBuffers(3, buffers);
     for (const Program& p : programs_) {
         if (p.id != 0) gl_->DeleteProgram(p.id);
     }
 }
 
+void GlTriangles::BindQuadIndices(std::size_t quads) {
+    gl_->BindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer_);
+    if (quads <= quadCapacity_) return;
+    quadCapacity_ = std::max(quads, quadCapacity_ * 2);
+    std::vector<GLuint> pattern;
+    pattern.reserve(quadCapacity_ * 6);
+    for (GLuint base = 0; base < 4 * quadCapacity_; base += 4)
+        pattern.insert(pattern.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    gl_->BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(pattern.size() * sizeof(GLuint)),
+                    pattern.data(), GL_STATIC_DRAW);
+}
+
 bool GlTriangles::Draw(SDL_Texture* texture, bool blend, bool white, const std::vector<SDL_Vertex>& vertices,
-                       const std::vector<int>& indices) {
-    if (vertices.empty() || indices.empty()) return true;
+                       const std::vector<int>* indices) {
+    if (vertices.empty() || (indices != nullptr && indices->empty())) return true;
     SDL_Point out{0, 0};
-    if (SDL_GetRenderTarget(renderer_) != nullptr || SDL_GetRendererOutputSize(renderer_, &out.x, &out.y) != 0 ||
-        out.x <= 0 || out.y <= 0)
+    if (SDL_GetRenderTarget(renderer_) != nullptr ||
+        SDL_GetRendererOutputSize(renderer_, &out.x, &out.y) != 0 || out.x <= 0 || out.y <= 0)
         return false;
     SDL_RenderFlush(renderer_);  // what SDL was asked to draw before comes first
     const Api& gl = *gl_;
@@ -264,8 +283,8 @@ bool GlTriangles::Draw(SDL_Texture* texture, bool blend, bool white, const std::
     }
     // The projection SDL sets for the window, glOrtho(0, w, h, 0, 0, 1), worked out the same way.
     const auto w = static_cast<GLfloat>(out.x), h = static_cast<GLfloat>(out.y);
-    const std::array<GLfloat, 16> projection{2.0f / w, 0, 0, 0, 0, 2.0f / (0.0f - h), 0, 0, 0, 0, -2.0f, 0,
-                                             -w / w,   h / h, -1.0f, 1.0f};
+    const std::array<GLfloat, 16> projection{
+        2.0f / w, 0, 0, 0, 0, 2.0f / (0.0f - h), 0, 0, 0, 0, -2.0f, 0, -w / w, h / h, -1.0f, 1.0f};
     white = white && texture != nullptr;
     const Program& program = programs_[texture == nullptr ? kPlain : white ? kWhite : kTextured];
     gl.UseProgram(program.id);
@@ -286,11 +305,17 @@ bool GlTriangles::Draw(SDL_Texture* texture, bool blend, bool white, const std::
         gl.Disable(GL_BLEND);
     }
     gl.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SDL_Vertex)), vertices.data(),
-                  GL_STREAM_DRAW);
-    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(int)), indices.data(),
-                  GL_STREAM_DRAW);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SDL_Vertex)),
+                  vertices.data(), GL_STREAM_DRAW);
+    std::size_t count = vertices.size() / 4 * 6;
+    if (indices != nullptr) {
+        count = indices->size();
+        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(int)), indices->data(),
+                      GL_STREAM_DRAW);
+    } else {
+        BindQuadIndices(vertices.size() / 4);
+    }
     constexpr auto stride = static_cast<GLsizei>(sizeof(SDL_Vertex));
     gl.EnableVertexAttribArray(kPosition);
     if (!white) gl.EnableVertexAttribArray(kColor);
@@ -298,9 +323,10 @@ bool GlTriangles::Draw(SDL_Texture* texture, bool blend, bool white, const std::
     gl.VertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(SDL_Vertex, color)));
     if (texture != nullptr) {
         gl.EnableVertexAttribArray(kTexCoord);
-        gl.VertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(SDL_Vertex, tex_coord)));
+        gl.VertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                               Offset(offsetof(SDL_Vertex, tex_coord)));
     }
-    gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, nullptr);
     gl.DisableVertexAttribArray(kPosition);
     gl.DisableVertexAttribArray(kColor);
     gl.DisableVertexAttribArray(kTexCoord);

@@ -52,6 +52,10 @@ class GeometryBatch {
     // need no cutting.
     int PiecesPerSide(const SDL_Vertex* corners, int count) const;
     void AddCutFan(const SDL_Vertex* corners, int count, int pieces);
+    // A run of quads alone keeps no indices (each quad is two triangles of its four corners, which
+    // OpenGL takes from a buffer made once); they are written out when something else joins the
+    // run, or for SDL.
+    void SpellOutQuads();
 
     void Submit();
 
@@ -62,6 +66,7 @@ class GeometryBatch {
     SDL_Texture* texture_ = nullptr;
     bool opaque_ = false;
     bool white_ = true;
+    bool quadsOnly_ = true;
     SDL_Point textureSize_{0, 0};
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -25,10 +25,12 @@ class GlTriangles {
     GlTriangles& operator=(const GlTriangles&) = delete;
 
     // Draws the triangles over the window, after everything SDL was asked to draw before; texture
-    // none for plain colour, white when every corner's colour is opaque white. False, with nothing drawn, when this cannot draw them (a render target
-    // texture, texture coordinates SDL would scale): the caller then hands them to SDL.
+    // none for plain colour, white when every corner's colour is opaque white. False, with nothing drawn,
+    // when this cannot draw them (a render target texture, texture coordinates SDL would scale): the caller
+    // then hands them to SDL. Indices none: the vertices are quads, four corners each, drawn as two triangles
+    // (0, 1, 2) and (0, 2, 3).
     bool Draw(SDL_Texture* texture, bool blend, bool white, const std::vector<SDL_Vertex>& vertices,
-              const std::vector<int>& indices);
+              const std::vector<int>* indices);
 
   private:
     struct Api;
@@ -44,12 +46,16 @@ class GlTriangles {
 
     GlTriangles(SDL_Renderer* renderer, std::unique_ptr<Api> api);
     bool Build();
+    // Binds the quads' index buffer, made large enough for this many quads.
+    void BindQuadIndices(std::size_t quads);
 
     SDL_Renderer* renderer_;
     std::unique_ptr<Api> gl_;
     std::array<Program, kKinds> programs_{};
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
+    unsigned quadIndexBuffer_ = 0;  // the quads' indices, grown as needed and kept
+    std::size_t quadCapacity_ = 0;
 };
 
 }  // namespace platform
