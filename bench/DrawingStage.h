@@ -20,7 +20,7 @@ struct DrawingStage {
     platform::Camera* camera = nullptr;
 
     DrawingStage(bool headless, bool packAtlases, const std::string& title, float pixelsPerUnit,
-                 platform::Vector3 cameraAt = {0, 0, -10})
+                 platform::Vector3 cameraAt = {0, 0, -10}, bool directGl = true)
         : world(Settings()) {
         const std::filesystem::path assets(DRESSUP_ASSETS_DIR);
         world.AddService<platform::Resources>(world, assets / "Resources");
@@ -29,6 +29,7 @@ struct DrawingStage {
         rs.vsync = false;  // how fast frames can be made, not the display's rate
         rs.fitWindowToDisplay = false;
         rs.packAtlases = packAtlases;
+        rs.directGl = directGl;
         rs.windowTitle = title;
         rs.sortingLayersFile = assets / "Settings" / "SortingLayers.json";
         render = &world.AddService<platform::RenderService>(world, rs);

@@ -6,7 +6,9 @@
 // (mean, median, 95th and 99th percentile, worst) in the same line format as the peers' script,
 // so the two can be compared side by side.
 //   bench_peer_sprites [--n 1000,5000,20000] [--frames 600] [--warmup 60] [--size 32] [--headless]
-//                      [--screenshot FILE.png]
+//                      [--screenshot FILE.png] [--sdl-geometry]
+// --sdl-geometry hands the triangles to SDL_RenderGeometry instead of straight to OpenGL, to
+// compare the two (their pictures are the same).
 #include <sys/resource.h>
 #include <time.h>
 
@@ -36,6 +38,7 @@ struct Options {
     int warmup = 60;
     int size = 32;
     bool headless = false;
+    bool sdlGeometry = false;
     std::string screenshot;  // the last frame of the last count, to look at
 };
 
@@ -107,7 +110,7 @@ double Percentile(const std::vector<double>& sorted, double p) {
 
 void RunCount(const Options& o, int count) {
     bench::DrawingStage stage(o.headless, true, "Dress-Up Town: peer sprites", 1.0f,
-                              {kWidth / 2, kHeight / 2, -10});
+                              {kWidth / 2, kHeight / 2, -10}, !o.sdlGeometry);
     stage.camera->backgroundColor = Color(0.1f, 0.1f, 0.15f, 1.0f);
     const auto texture = Sprite::FromPixels("disc", SoftDisc(o.size, 1.0f, 0.8f, 0.8f), {1.0f, {0.0f, 1.0f}});
     Random& random = stage.world.random();
@@ -182,11 +185,13 @@ int main(int argc, char** argv) {
             o.screenshot = argv[++i];
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--sdl-geometry") {
+            o.sdlGeometry = true;
         } else {
             std::fprintf(
                 stderr,
                 "usage: %s [--n 1000,5000,20000] [--frames 600] [--warmup 60] [--size 32] [--headless] "
-                "[--screenshot FILE.png]\n",
+                "[--screenshot FILE.png] [--sdl-geometry]\n",
                 argv[0]);
             return 2;
         }
@@ -195,8 +200,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--n wants sprite counts above 0, like 1000,5000\n");
         return 2;
     }
-    std::printf("# dressup size=%d window=%dx%d frames=%d warmup=%d%s\n", o.size, static_cast<int>(kWidth),
-                static_cast<int>(kHeight), o.frames, o.warmup, o.headless ? " headless" : "");
+    std::printf("# dressup size=%d window=%dx%d frames=%d warmup=%d%s%s\n", o.size, static_cast<int>(kWidth),
+                static_cast<int>(kHeight), o.frames, o.warmup, o.headless ? " headless" : "",
+                o.sdlGeometry ? " sdl-geometry" : "");
     for (int n : o.counts)
         RunCount(o, n);
     return 0;

@@ -5,6 +5,12 @@
 namespace platform {
 
 Matrix4x4 Matrix4x4::TRS(Vector3 p, Quaternion q, Vector3 s) {
+    // Most objects are not turned: the general form gives exactly this for the identity.
+    if (q == Quaternion::identity()) {
+        Matrix4x4 t;
+        t.m = {s.x, 0 * s.y, 0 * s.z, p.x, 0 * s.x, s.y, 0 * s.z, p.y, 0 * s.x, 0 * s.y, s.z, p.z};
+        return t;
+    }
     const Quaternion r = q.normalized();
     const float xx = r.x * r.x, yy = r.y * r.y, zz = r.z * r.z;
     const float xy = r.x * r.y, xz = r.x * r.z, yz = r.y * r.z;

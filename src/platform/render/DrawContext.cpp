@@ -16,8 +16,10 @@ namespace platform {
 namespace {
 
 SDL_Color ToBytes(Color c) {
+    // Rounds half away from zero as std::lround does, without the library call; no number is 0.
     const auto ch = [](float v) {
-        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+        const float x = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+        return x >= 0.0f ? static_cast<Uint8>(static_cast<double>(x) + 0.5) : Uint8{0};
     };
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
@@ -67,7 +69,10 @@ void DrawContext::DrawImage(const std::shared_ptr<Sprite>& sprite, const Quad& q
         return;
     }
     if (sprite) {
-        const float w = Vector2::Distance(quad[0], quad[1]), h = Vector2::Distance(quad[0], quad[3]);
+        // Only a vector sprite's picture depends on the size it shows at.
+        const bool sized = sprite->isVector();
+        const float w = sized ? Vector2::Distance(quad[0], quad[1]) : 0.0f;
+        const float h = sized ? Vector2::Distance(quad[0], quad[3]) : 0.0f;
         auto r = sprites_.Get(sprite, w, h);
         if (!r) return;
         region = *r;
@@ -83,7 +88,7 @@ void DrawContext::DrawImage(const std::shared_ptr<Sprite>& sprite, const Quad& q
         const Vector2 p = At(quad, st[i].first, st[i].second);
         corners[i] = SDL_Vertex{{p.x, p.y}, c, {u(st[i].first), v(st[i].second)}};
     }
-    Emit(texture, corners, masking, key);
+    Emit(texture, corners, masking, key, region.opaque && c.a == 255);
 }
 
 void DrawContext::DrawText(const TextBlock& block, const Affine2D& toOutput, Color color) {
@@ -104,10 +109,11 @@ void DrawContext::DrawText(const TextBlock& block, const Affine2D& toOutput, Col
 }
 
 void DrawContext::Emit(SDL_Texture* texture, const SDL_Vertex* corners, SpriteMaskInteraction masking,
-                       SortKey key) {
+                       SortKey key, bool opaque) {
     ++items_;
     if (clips_.empty() && (masking == SpriteMaskInteraction::None || masks_.empty())) {
-        if (masking != SpriteMaskInteraction::VisibleInsideMask) batch_.AddPolygon(texture, corners, 4);
+        if (masking != SpriteMaskInteraction::VisibleInsideMask)
+            batch_.AddPolygon(texture, corners, 4, opaque);
         return;
     }
     std::vector<ConvexClipper::Polygon> pieces{ConvexClipper::Polygon(corners, corners + 4)};
@@ -138,7 +144,7 @@ void DrawContext::Emit(SDL_Texture* texture, const SDL_Vertex* corners, SpriteMa
         pieces = masking == SpriteMaskInteraction::VisibleInsideMask ? std::move(inside) : std::move(outside);
     }
     for (const auto& p : pieces)
-        batch_.AddPolygon(texture, p.data(), static_cast<int>(p.size()));
+        batch_.AddPolygon(texture, p.data(), static_cast<int>(p.size()), opaque);
 }
 
 }  // namespace platform

@@ -76,7 +76,8 @@ class DrawContext {
     void SetGathering(bool gathering) { gathering_ = gathering; }
 
   private:
-    void Emit(SDL_Texture* texture, const SDL_Vertex* corners, SpriteMaskInteraction masking, SortKey key);
+    void Emit(SDL_Texture* texture, const SDL_Vertex* corners, SpriteMaskInteraction masking, SortKey key,
+              bool opaque = false);
     bool OutsideOutput(const Quad& q) const;
 
     GeometryBatch& batch_;

@@ -50,11 +50,14 @@ SDL_Vertex At(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, flo
 
 }  // namespace
 
-GeometryBatch::GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {
+GeometryBatch::GeometryBatch(SDL_Renderer* renderer, bool directGl) : renderer_(renderer) {
     SDL_RendererInfo info;
     softwareRasteriser_ =
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    directGlWanted_ = directGl && !softwareRasteriser_;
 }
+
+GeometryBatch::~GeometryBatch() = default;
 
 int GeometryBatch::PiecesPerSide(const SDL_Vertex* corners, int count) const {
     if (!softwareRasteriser_ || texture_ == nullptr || textureSize_.x <= 0 || textureSize_.y <= 0) return 1;
@@ -76,6 +79,7 @@ int GeometryBatch::PiecesPerSide(const SDL_Vertex* corners, int count) const {
 }
 
 void GeometryBatch::AddCutFan(const SDL_Vertex* corners, int count, int pieces) {
+    SpellOutQuads();
     const float n = static_cast<float>(pieces);
     for (int k = 1; k + 1 < count; ++k) {
         const SDL_Vertex &a = corners[0], &b = corners[k], &c = corners[k + 1];
@@ -99,14 +103,21 @@ void GeometryBatch::AddCutFan(const SDL_Vertex* corners, int count, int pieces) 
     }
 }
 
-void GeometryBatch::AddPolygon(SDL_Texture* texture, const SDL_Vertex* corners, int count) {
+void GeometryBatch::AddPolygon(SDL_Texture* texture, const SDL_Vertex* corners, int count, bool opaque) {
     if (count < 3) return;
-    if (texture != texture_ || vertices_.size() > 60000) {
+    opaque = opaque && texture != nullptr;
+    if (texture != texture_ || opaque != opaque_ || vertices_.size() > 60000) {
         Flush();
         texture_ = texture;
+        opaque_ = opaque;
         textureSize_ = {0, 0};
         if (texture != nullptr && softwareRasteriser_)
             SDL_QueryTexture(texture, nullptr, nullptr, &textureSize_.x, &textureSize_.y);
+    }
+    // Pieces of a cut polygon mix its corners' colours, so they are white when the corners are.
+    for (int i = 0; i < count && white_; ++i) {
+        const SDL_Color& c = corners[i].color;
+        white_ = (c.r & c.g & c.b & c.a) == 255;
     }
     if (int pieces = PiecesPerSide(corners, count); pieces > 1) {
         // Only the part on the output is drawn, so only that part is cut; a sprite zoomed far
@@ -123,27 +134,50 @@ void GeometryBatch::AddPolygon(SDL_Texture* texture, const SDL_Vertex* corners, 
         AddCutFan(visible.data(), n, PiecesPerSide(visible.data(), n));
         return;
     }
+    if (count != 4) SpellOutQuads();
     const int base = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), corners, corners + count);
     if (count == 4 && texture != nullptr) AvoidRectangleShortcut(&vertices_[static_cast<std::size_t>(base)]);
+    triangles_ += count - 2;
+    if (quadsOnly_) return;
     for (int i = 1; i + 1 < count; ++i) {
         indices_.push_back(base);
         indices_.push_back(base + i);
         indices_.push_back(base + i + 1);
     }
-    triangles_ += count - 2;
+}
+
+void GeometryBatch::SpellOutQuads() {
+    if (!quadsOnly_) return;
+    quadsOnly_ = false;
+    indices_.clear();
+    for (int base = 0; base + 3 < static_cast<int>(vertices_.size()); base += 4)
+        indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void GeometryBatch::Submit() {
+    if (directGlWanted_) {
+        directGlWanted_ = false;
+        directGl_ = GlTriangles::For(renderer_);
+    }
+    if (directGl_ && directGl_->Draw(texture_, !opaque_, white_, vertices_, quadsOnly_ ? nullptr : &indices_))
+        return;
+    SpellOutQuads();
+    if (texture_ != nullptr)
+        SDL_SetTextureBlendMode(texture_, opaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void GeometryBatch::Flush() {
     if (!vertices_.empty()) {
-        if (submit_) {
-            SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                               indices_.data(), static_cast<int>(indices_.size()));
-        }
+        if (submit_) Submit();
         ++drawCalls_;
     }
     vertices_.clear();
     indices_.clear();
+    quadsOnly_ = true;
+    white_ = true;
 }
 
 }  // namespace platform

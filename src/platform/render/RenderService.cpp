@@ -33,11 +33,11 @@ namespace {
 
 // The textures and caches that belong to one SDL renderer, made and dropped together.
 struct Device {
-    Device(SDL_Renderer* renderer, bool pack)
+    Device(SDL_Renderer* renderer, bool pack, bool directGl)
         : atlas(renderer, TextureAtlas::Settings{2048, 4, pack, 64u << 20}),
           rasters(atlas),
           glyphs(atlas),
-          batch(renderer) {}
+          batch(renderer, directGl) {}
     TextureAtlas atlas;
     SpriteRasterCache rasters;
     GlyphCache glyphs;
@@ -159,7 +159,7 @@ void RenderService::Impl::OpenSurface(int width, int height) {
         world.log().EngineError("cannot make an offscreen picture to draw into: " + error);
         return;
     }
-    device = std::make_unique<Device>(target->renderer(), settings.packAtlases);
+    device = std::make_unique<Device>(target->renderer(), settings.packAtlases, settings.directGl);
 }
 
 void RenderService::Impl::Open() {
@@ -189,7 +189,7 @@ void RenderService::Impl::StartRenderer(RenderService& self) {
     Aside aside = DrawPicturesAside(self);
     std::string error;
     if (target->StartRenderer(settings.vsync, error)) {
-        device = std::make_unique<Device>(target->renderer(), settings.packAtlases);
+        device = std::make_unique<Device>(target->renderer(), settings.packAtlases, settings.directGl);
         const char* video = SDL_GetCurrentVideoDriver();
         world.log().EngineInfo("drawing in a window with SDL's " + target->driverName() +
                                " renderer on the " + (video != nullptr ? video : "unknown") +
@@ -214,7 +214,7 @@ RenderService::Impl::Aside RenderService::Impl::DrawPicturesAside(RenderService&
     aside.target = RenderTarget::OpenSurface(1, 1, error);
     if (!aside.target) return aside;
     // Unpacked: glyphs drawn for the layout get small textures of their own, not a page.
-    aside.device = std::make_unique<Device>(aside.target->renderer(), false);
+    aside.device = std::make_unique<Device>(aside.target->renderer(), false, false);
     Device& noting = *aside.device;
     noting.batch.SetSubmitting(false);
     const Rect bounds(static_cast<float>(picture.x), static_cast<float>(picture.y),

@@ -25,6 +25,10 @@ struct RenderSettings {
     // and its pictures rasterised as usual, but only a capture (a screenshot) fills pixels, as
     // nobody looks at the others: headless runs of scripts then go many times faster.
     bool fillUnseenFrames = true;
+    // In a window on SDL's OpenGL renderer, hand the frame's triangles straight to OpenGL, in one
+    // buffer with the corners by index; off, they go through SDL_RenderGeometry. The pictures
+    // are the same (kept to compare the two).
+    bool directGl = true;
     std::filesystem::path sortingLayersFile;  // empty: only "Default" and "UI"
 
     static RenderSettings Headless() { return {}; }

@@ -9,6 +9,15 @@ namespace {
 
 constexpr int kPad = 1;  // a copy of the edge pixels round each packed image, against bleeding
 
+// Whether every pixel's alpha is full. The padding round a packed image repeats its edge, and a
+// texture of its own clamps to its edge, so samples at the border stay opaque too.
+bool Opaque(const Image& img) {
+    for (std::size_t i = 3; i < img.rgba.size(); i += 4) {
+        if (img.rgba[i] != 255) return false;
+    }
+    return true;
+}
+
 // The image with its edge pixels repeated once all round.
 Image Extrude(const Image& src) {
     Image out{src.width + 2 * kPad, src.height + 2 * kPad, {}};
@@ -102,6 +111,12 @@ bool TextureAtlas::Upload(SDL_Texture* texture, const SDL_Rect& rect, const Imag
 
 std::optional<AtlasRegion> TextureAtlas::Add(const Image& image) {
     if (image.empty()) return std::nullopt;
+    auto region = Place(image);
+    if (region) region->opaque = Opaque(image);
+    return region;
+}
+
+std::optional<AtlasRegion> TextureAtlas::Place(const Image& image) {
     const bool fits =
         image.width + 2 * kPad <= settings_.pageSize / 2 && image.height + 2 * kPad <= settings_.pageSize / 2;
     if (settings_.pack && fits) {

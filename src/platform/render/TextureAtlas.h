@@ -18,6 +18,8 @@ struct AtlasRegion {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // v0 is the image's top row
     int width = 0;
     int height = 0;
+    // Every pixel of the image is fully opaque: drawn at full alpha it needs no blending.
+    bool opaque = false;
 };
 
 // Texture pages that images are packed into, so that consecutive draws share a texture and SDL
@@ -57,6 +59,7 @@ class TextureAtlas {
   private:
     struct Page;
 
+    std::optional<AtlasRegion> Place(const Image& image);
     std::optional<AtlasRegion> AddToPage(const Image& image);
     int NextPageSide(int need) const;
     std::optional<AtlasRegion> AddOwnTexture(const Image& image);

@@ -1,11 +1,16 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/core/Camera.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/render/DrawContext.h"
+#include "platform/render/DrawSource.h"
 #include "platform/render/RenderService.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace platform {
@@ -106,6 +111,79 @@ TEST(WindowTest, TheFirstFrameShowsThePicturesDrawnWhileItsRendererStarted) {
     EXPECT_EQ(centre.r, 255);
     EXPECT_EQ(centre.g, 0);
     EXPECT_EQ(corner.r, 0) << "the background around the sprite";
+}
+
+// One picture with every kind of run the batch draws: an opaque picture at full and at half
+// alpha, a soft-edged one in white and tinted, turned and scaled, plain colour, and pieces cut
+// by a sprite mask; drawn with the triangles handed straight to OpenGL, or through SDL.
+Image MixedPicture(bool directGl) {
+    World world;
+    RenderSettings settings = WindowFixture::Settings(480, 270, kLeakChecked);
+    settings.directGl = directGl;
+    auto& render = world.AddService<RenderService>(world, settings);
+    if (render.headless()) return {};
+    SceneObject& cam = world.CreateObject("Main Camera");
+    cam.SetTag(Camera::kMainCameraTag);
+    cam.transform().SetPosition({0, 0, -10});
+    cam.AddComponent<Camera>().orthographicSize = 2.25f;
+    const auto pixels = [](int size, bool soft) {
+        Image img{size, size, {}};
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const auto a = static_cast<std::uint8_t>(soft ? (x * 255) / (size - 1) : 255);
+                img.rgba.insert(img.rgba.end(),
+                                {static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 8), 200, a});
+            }
+        }
+        return img;
+    };
+    const auto opaque = Sprite::FromPixels("opaque", pixels(24, false), {10.0f, {0.5f, 0.5f}});
+    const auto soft = Sprite::FromPixels("soft", pixels(16, true), {10.0f, {0.5f, 0.5f}});
+    const auto place = [&](const char* name, std::shared_ptr<Sprite> sprite, Vector3 at, Color color) {
+        SceneObject& o = world.CreateObject(name);
+        o.transform().SetPosition(at);
+        auto& r = o.AddComponent<SpriteRenderer>();
+        r.sprite = std::move(sprite);
+        r.color = color;
+        return &o;
+    };
+    place("Backdrop", opaque, {0, 0, 5}, Color::white())->transform().SetLocalScale({2, 2, 1});
+    place("Faded", opaque, {-2.5f, 1, 0}, Color(1, 1, 1, 0.5f));
+    place("Soft", soft, {-1, 0.5f, 0}, Color::white());
+    place("Tinted", soft, {1, -0.5f, 0}, Color(1, 0.5f, 0.25f, 0.8f))
+        ->transform()
+        .SetLocalEulerAngles({0, 0, 30});
+    // A plain-colour square over everything, as a screen overlay.
+    struct PlainSquare final : DrawSource {
+        void CollectDrawItems(std::vector<Item>& out) override {
+            out.push_back({{}, 0.0f, true, 0, [](DrawContext& c) {
+                               c.DrawImage(nullptr, {Vector2{400, 60}, {440, 60}, {440, 20}, {400, 20}},
+                                           Color(0.2f, 0.9f, 0.3f, 0.6f));
+                           }});
+        }
+    } plain;
+    render.AddDrawSource(plain);
+    SpriteRenderer& masked =
+        *place("Masked", soft, {0, -1.2f, 0}, Color::white())->GetComponent<SpriteRenderer>();
+    masked.maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    SceneObject& mask = world.CreateObject("Mask");
+    mask.transform().SetPosition({0.4f, -1.2f, 0});
+    mask.transform().SetLocalEulerAngles({0, 0, 45});
+    mask.AddComponent<SpriteMask>().sprite = opaque;
+    world.Step(0.02f);
+    Image picture = render.CaptureFrame();
+    render.RemoveDrawSource(plain);
+    return picture;
+}
+
+TEST(WindowTest, TrianglesHandedStraightToOpenGlDrawWhatSdlDraws) {
+    const Image direct = MixedPicture(true);
+    if (direct.empty()) GTEST_SKIP() << "no window here (no video driver, or a leak-checked build)";
+    const Image viaSdl = MixedPicture(false);
+    ASSERT_EQ(direct.width, viaSdl.width);
+    ASSERT_EQ(direct.height, viaSdl.height);
+    EXPECT_TRUE(direct.rgba == viaSdl.rgba);
+    EXPECT_NE(direct.PixelAt(240, 135), direct.PixelAt(5, 5)) << "the picture shows the sprites";
 }
 
 }  // namespace
