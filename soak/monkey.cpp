@@ -28,6 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kMb = 1024.0 * 1024.0;
+// Frames the monkey plays in another scene before it goes back to the one it plays.
+constexpr long kFramesAway = 1200;
 
 // The memory the process holds, in MB (its resident set).
 double ResidentMb() {
@@ -138,9 +140,20 @@ int main(int argc, char** argv) {
         sceneManager.LoadScene(scene);
         const long warmUp = frames / 10;
         Held settled, peak;
+        long away = 0, own = 0, returns = 0;
         for (long f = 0; f < frames; ++f) {
             monkey.Frame();
             world.Step();
+            // Buttons lead to other scenes; after a while there the monkey goes back, so most of
+            // the frames play the scene named, and the ways between scenes are played too.
+            if (sceneManager.activeScene().name() == scene) {
+                ++own;
+                away = 0;
+            } else if (++away == kFramesAway) {
+                sceneManager.LoadScene(scene);
+                away = 0;
+                ++returns;
+            }
             if (f + 1 == warmUp) settled = peak = Held::Now(render);
             if (f >= warmUp && f % 500 == 0) {
                 const Held now = Held::Now(render);
@@ -153,10 +166,11 @@ int main(int argc, char** argv) {
         const bool tooMuch = checkMemory && growth > maxGrowthMb;
         grew = grew || tooMuch;
         std::printf(
-            "monkey: %-16s %ld frames; held beside the textures %.1f MB after warm-up, %.1f MB at the end "
+            "monkey: %-16s %ld frames, %ld in the scene itself (back to it %ld times); held beside the "
+            "textures %.1f MB after warm-up, %.1f MB at the end "
             "(growth %+.1f MB)%s; textures %.1f MB, at most %.1f MB; resident %.1f MB after warm-up, "
             "%.1f MB at the end, peak %.1f MB\n",
-            scene.c_str(), frames, settled.other, end.other, growth, tooMuch ? " TOO MUCH" : "",
+            scene.c_str(), frames, own, returns, settled.other, end.other, growth, tooMuch ? " TOO MUCH" : "",
             settled.textures, std::max(peak.textures, end.textures), settled.resident, end.resident,
             std::max(peak.resident, end.resident));
         std::fflush(stdout);  // long runs show each scene as it ends
