@@ -18,8 +18,8 @@ void AudioController::Preload() {
     list_CurClips.clear();
     auto& resources = world.GetService<platform::Resources>();
     for (const char* folder : {kVoicedFolder, kSoundFolder}) {
-        for (auto& clip : resources.LoadAll<platform::AudioClip>(folder))
-            list_srcClips.push_back(std::move(clip));
+        for (std::string& path : resources.PathsOf<platform::AudioClip>(folder))
+            list_srcClips.push_back(std::move(path));
     }
     platform::SceneObject& service = world.CreateObject(kServiceObjectName);
     service.AddComponent<AudioController>();
@@ -28,18 +28,28 @@ void AudioController::Preload() {
 
 PlayedSound AudioController::Play(const std::string& _name) {
     World& world = *World::Current();
-    auto it = std::find_if(list_srcClips.begin(), list_srcClips.end(),
-                           [&](const auto& clip) { return clip->name() == _name; });
-    if (it == list_srcClips.end()) {
+    std::shared_ptr<const platform::AudioClip> clip = ClipNamed(_name);
+    if (!clip) {
         world.log().Error("ЗВУК НЕ НАЙДЕН " + _name);
         return {};
     }
     platform::SceneObject& sound = world.CreateObject("__SOUND[" + _name + "]");
-    sound.AddComponent<platform::AudioSource>().SetClip(*it);
+    sound.AddComponent<platform::AudioSource>().SetClip(std::move(clip));
     AudioHandler& handler = sound.AddComponent<AudioHandler>();
     list_CurClips.emplace_back(handler);
     if (AudioController* service = instance.Get()) service->StartWaitRemove(handler);
     return PlayedSound(&handler);
+}
+
+// The first listed clip of the name that can be read, read on its first play and kept by the
+// resource folder from then on.
+std::shared_ptr<const platform::AudioClip> AudioController::ClipNamed(const std::string& _name) {
+    auto& resources = World::Current()->GetService<platform::Resources>();
+    for (const std::string& path : list_srcClips) {
+        if (platform::Resources::NameOf(path) != _name) continue;
+        if (auto clip = resources.Load<platform::AudioClip>(path)) return clip;
+    }
+    return nullptr;
 }
 
 void AudioController::StartWaitRemove(AudioHandler& auh) {

@@ -21,14 +21,15 @@ namespace game {
 class AudioController : public platform::ComponentClass<AudioController, platform::Behaviour> {
   public:
     static inline platform::Ref<AudioController> instance;
-    static inline std::vector<std::shared_ptr<const platform::AudioClip>> list_srcClips;
+    // The paths of the clips in the resource folder; a clip is read on its first play.
+    static inline std::vector<std::string> list_srcClips;
     static inline std::vector<platform::Ref<AudioHandler>> list_CurClips;
 
     static constexpr const char* kServiceObjectName = "__AUDIO__";
     static constexpr const char* kVoicedFolder = "Sounds/Multilanguage/Russian";
     static constexpr const char* kSoundFolder = "Sounds/NonLanguage";
 
-    // Start-up, once the first scene has loaded: loads every clip (voiced ones first, so that they
+    // Start-up, once the first scene has loaded: lists every clip (voiced ones first, so that they
     // win over a clip of the same name) and makes the service object.
     static void Preload();
 
@@ -53,6 +54,7 @@ class AudioController : public platform::ComponentClass<AudioController, platfor
     void StartWaitRemove(AudioHandler& auh);
 
   private:
+    static std::shared_ptr<const platform::AudioClip> ClipNamed(const std::string& _name);
     void Auh_OnSoundCompleted(AudioHandler& _auh);
     template <class Match>
     static int StopWhere(Match matches);

@@ -21,10 +21,6 @@ void Character::Awake() {
     otherDGCRemover = GetComponent<OtherDGCRemover>();
     const auto folder = world().GetService<platform::PersistentDataFolder>().path() / kOutfitFolder;
     _path = (folder / SafeFileName::Of(name())).string();
-    if (list_SrcClothes.empty()) {
-        list_SrcClothes =
-            world().GetService<platform::Resources>().LoadAll<DecorItem>(kTemplateFolder + name());
-    }
 }
 
 void Character::OnStart() {
@@ -108,15 +104,34 @@ void Character::Load() {
             world().log().Info("<color=red>Шмотка найдена в сцене - отмена загрузки!</color>");
             continue;
         }
-        auto source = std::find_if(list_SrcClothes.begin(), list_SrcClothes.end(),
-                                   [&](const auto& t) { return t && t->name() == entry.clothName; });
-        if (source == list_SrcClothes.end()) {
+        std::shared_ptr<DecorItem> source = SourceFor(entry.clothName);
+        if (!source) {
             world().log().Error(name() + ": the saved item \"" + entry.clothName + "\" has no template in " +
                                 kTemplateFolder + name() + "; it is left out");
             continue;
         }
-        FakeWear(world().Instantiate(**source));
+        FakeWear(world().Instantiate(*source));
     }
+}
+
+std::shared_ptr<DecorItem> Character::SourceFor(const std::string& clothName) {
+    const auto named = [&](const auto& t) { return t && t->name() == clothName; };
+    if (!list_SrcClothes.empty()) {
+        auto it = std::find_if(list_SrcClothes.begin(), list_SrcClothes.end(), named);
+        return it == list_SrcClothes.end() ? nullptr : *it;
+    }
+    // Only the templates of what is worn are loaded; the name is matched against the folder's
+    // listing, so a saved name never becomes a path of its own.
+    if (!templatePaths_) templatePaths_ = Templates().PathsOf<DecorItem>(kTemplateFolder + name());
+    for (const std::string& path : *templatePaths_) {
+        if (platform::Resources::NameOf(path) != clothName) continue;
+        if (auto item = Templates().LoadListed<DecorItem>(path); named(item)) return item;
+    }
+    return nullptr;
+}
+
+platform::Resources& Character::Templates() {
+    return world().GetService<platform::Resources>();
 }
 
 void Character::FakeWear(DecorItem& decorItem) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,16 @@
 #include "wardrobe/OtherDGCRemover.h"
 #include "wardrobe/ParentPlace.h"
 
+namespace platform {
+class Resources;
+}
+
 namespace game {
 
 // The figure the child dresses. In a dressing scene it takes off what clashes with a new item,
 // keeps the items it wears in the order they were put on, and writes that outfit to its file; on
 // the map the character of the same name reads the file and shows the outfit by cloning the item
-// templates onto its slots.
+// templates onto its slots, loading only the templates of what it wears.
 class Character : public platform::ComponentClass<Character, platform::Behaviour> {
   public:
     using DelClothLoaded = platform::Event<Character&, DecorItem&, ParentPlace&>;
@@ -56,6 +61,12 @@ class Character : public platform::ComponentClass<Character, platform::Behaviour
     // element orders them with the figure's, so the item's own element goes. (Left to itself, it
     // would be numbered a whole step after the character and draw its back parts over the figure.)
     void ShowAsWorn(DecorItem& decorItem, const ParentPlace& place);
+    // The template of a saved item: from list_SrcClothes when the scene gives one, otherwise the
+    // template of that name in the character's folder, loaded on first use.
+    std::shared_ptr<DecorItem> SourceFor(const std::string& clothName);
+    platform::Resources& Templates();
+
+    std::optional<std::vector<std::string>> templatePaths_;  // listed once, on first need
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "audio_text/AudioController.h"
 #include "support/TestWorld.h"
 #include "support/WavFile.h"
@@ -79,6 +81,29 @@ TEST_F(AudioControllerTest, SoundIsRemovedItsLengthAfterStartNotAfterPlay) {
 TEST_F(AudioControllerTest, VoicedClipWinsOverTheSameName) {
     PlayedSound s = AudioController::Play("shared");
     EXPECT_FLOAT_EQ(static_cast<float>(s), 0.5f);
+}
+
+// Clips are read on their first play: a damaged file that is never played says nothing, and a
+// damaged voiced clip gives its error line when asked for and leaves the plain one of its name.
+class DamagedClipsTest : public AudioControllerTest {
+  protected:
+    void SetUp() override {
+        const auto sounds = t.assetsDir() / "Resources" / "Sounds";
+        MakeSounds(t.assetsDir());
+        std::ofstream(sounds / "NonLanguage" / "unplayed.wav") << "not a sound";
+        std::ofstream(sounds / "Multilanguage" / "Russian" / "wear.wav") << "not a sound";
+        AudioController::Preload();
+    }
+};
+
+TEST_F(DamagedClipsTest, ClipsAreReadWhenFirstPlayed) {
+    EXPECT_THAT(t.engineLines(), ::testing::IsEmpty());
+
+    PlayedSound wear = AudioController::Play("wear");
+    EXPECT_FLOAT_EQ(static_cast<float>(wear), 0.8f);
+    ASSERT_EQ(t.engineLines().size(), 1u);
+    EXPECT_THAT(t.engineLines()[0], ::testing::HasSubstr("cannot read the sound file"));
+    EXPECT_THAT(t.gameLines(), ::testing::IsEmpty());
 }
 
 TEST_F(AudioControllerTest, MusicStopsBeingReportedWhenItEnds) {

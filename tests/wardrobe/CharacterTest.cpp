@@ -165,17 +165,24 @@ class CharacterOnTheMapTest : public CharacterTest {
 TEST_F(CharacterOnTheMapTest, LoadClonesTheSavedItemsOntoTheirSlots) {
     WriteTemplate("Hat3", "Head");
     WriteTemplate("Dress1", "Dress");
-    JsonData::Save(character->_path, CharacterSavedParams{{{"Hat3"}, {"Dress1"}, {"Gone"}}});
+    // Not worn, and damaged: it is never read, so it gives no error line.
+    std::ofstream(t.assetsDir() / "Resources/Clothes/Mia/Scarf2.json") << "{\"object\": ";
+    // A name that is not one of the folder's files is left out, even where it would lead to one.
+    JsonData::Save(character->_path, CharacterSavedParams{{{"Hat3"}, {"Dress1"}, {"Gone"}, {"../Mia/Hat3"}}});
     std::vector<std::string> placed;
     auto loaded = Character::OnClothLoaded.Subscribe([&](Character&, DecorItem& item, ParentPlace& slot) {
         placed.push_back(item.name() + " on " + slot.name());
     });
 
     Character& mia = MapCharacter();
-    EXPECT_EQ(mia.list_SrcClothes.size(), 2u);
     mia.Load();
 
     EXPECT_THAT(placed, ElementsAre("Hat3(Clone) on HeadSlot", "Dress1(Clone) on DressSlot"));
+    EXPECT_THAT(t.engineLines(), ::testing::IsEmpty());
+    EXPECT_THAT(t.gameLines(),
+                ::testing::IsSupersetOf(
+                    {"Mia: the saved item \"Gone\" has no template in Clothes/Mia; it is left out",
+                     "Mia: the saved item \"../Mia/Hat3\" has no template in Clothes/Mia; it is left out"}));
     auto* hat = t->FindObject("Hat3(Clone)");
     ASSERT_NE(hat, nullptr);
     EXPECT_EQ(hat->transform().parent()->sceneObject().name(), "HeadSlot");

@@ -47,9 +47,11 @@ Audio& Audio::Install(World& world, bool headless) {
     world.componentTypes().Register<AudioSource>();
     if (auto* resources = world.TryGetService<Resources>()) {
         resources->RegisterLoader<AudioClip>(
-            {".wav", ".ogg"}, [&log = world.log()](const std::filesystem::path& file, const std::string&) {
+            {".wav", ".ogg"},
+            [&log = world.log()](const std::filesystem::path& file, const std::string&) {
                 return AudioClip::Load(file, log);
-            });
+            },
+            Resources::LoaderOptions{.reportsOwnErrors = true});
     }
     return audio;
 }

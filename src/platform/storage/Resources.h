@@ -73,16 +73,29 @@ class Resources final : public WorldService {
     template <class T>
     std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder) {
         std::vector<std::shared_ptr<T>> out;
-        for (const std::string& p : PathsIn(KindOf<T>(), folder)) {
-            if constexpr (kTemplatePart<T>) {
-                if (auto r = PartOf<T>(LoadOfKind(KindOf<T>(), p, true), p, false))
-                    out.push_back(std::move(r));
-            } else {
-                if (auto r = Load<T>(p)) out.push_back(std::move(r));
-            }
+        for (const std::string& p : PathsOf<T>(folder)) {
+            if (auto r = LoadListed<T>(p)) out.push_back(std::move(r));
         }
         return out;
     }
+    // The paths LoadAll would load, in its order, without loading anything: for content that
+    // is loaded on first use. A folder that does not exist gives the same error line and nothing.
+    template <class T>
+    std::vector<std::string> PathsOf(std::string_view folder) const {
+        return PathsIn(KindOf<T>(), folder);
+    }
+    // One path of PathsOf, loaded as LoadAll loads it: for an object class, a template whose
+    // root has none gives nothing and no error line.
+    template <class T>
+    std::shared_ptr<T> LoadListed(std::string_view path) {
+        if constexpr (kTemplatePart<T>) {
+            return PartOf<T>(LoadOfKind(KindOf<T>(), path, true), path, false);
+        } else {
+            return Load<T>(path);
+        }
+    }
+    // The last part of a path: the name of its file without the extension.
+    static std::string_view NameOf(std::string_view path) { return path.substr(path.rfind('/') + 1); }
     // A resource by the type of its kind, for code that holds the kind as a value.
     std::shared_ptr<void> LoadOfKind(std::type_index kind, std::string_view path, bool reportMissing = true);
 
