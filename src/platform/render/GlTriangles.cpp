@@ -67,8 +67,9 @@ bool Load(F& f, const char* name) {
     return f != nullptr;
 }
 
+// OpenGL takes an offset into the bound vertex buffer in the place of a pointer.
 const void* Offset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace
