@@ -16,10 +16,10 @@ namespace platform {
 namespace {
 
 SDL_Color ToBytes(Color c) {
-    // Rounds half away from zero as std::lround does, without the library call; no number is 0.
+    // Rounds as std::lround does, without the library call: x is never below 0, where adding a
+    // half and cutting off rounds half away from zero; no number (NaN) gives 0.
     const auto ch = [](float v) {
         const float x = std::clamp(v, 0.0f, 1.0f) * 255.0f;
-        // x is never below 0 here, where adding a half and cutting off rounds half away from zero.
         // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return x >= 0.0f ? static_cast<Uint8>(static_cast<double>(x) + 0.5) : Uint8{0};
     };

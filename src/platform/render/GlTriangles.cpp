@@ -263,6 +263,56 @@ void GlTriangles::BindQuadIndices(std::size_t quads) {
                     pattern.data(), GL_STATIC_DRAW);
 }
 
+// The window's viewport, SDL's clip rectangle as a scissor, and SDL's blending when asked.
+void GlTriangles::SetClipAndBlending(SDL_Point out, bool blend) {
+    const Api& gl = *gl_;
+    gl.Viewport(0, 0, out.x, out.y);
+    if (SDL_Rect clip; SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+        SDL_RenderGetClipRect(renderer_, &clip);
+        gl.Enable(GL_SCISSOR_TEST);
+        gl.Scissor(clip.x, out.y - clip.y - clip.h, clip.w, clip.h);
+    } else {
+        gl.Disable(GL_SCISSOR_TEST);
+    }
+    if (blend) {
+        gl.Enable(GL_BLEND);
+        gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        gl.BlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_ADD);
+    } else {
+        gl.Disable(GL_BLEND);
+    }
+}
+
+// Uploads the corners (and the indices, or binds the quads' pattern) and points the shader's
+// attributes at them; the number of indices to draw.
+std::size_t GlTriangles::BindVertices(const std::vector<SDL_Vertex>& vertices,
+                                      const std::vector<int>* indices, bool textured, bool white) {
+    const Api& gl = *gl_;
+    gl.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SDL_Vertex)),
+                  vertices.data(), GL_STREAM_DRAW);
+    std::size_t count = vertices.size() / 4 * 6;
+    if (indices != nullptr) {
+        count = indices->size();
+        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(int)), indices->data(),
+                      GL_STREAM_DRAW);
+    } else {
+        BindQuadIndices(vertices.size() / 4);
+    }
+    constexpr auto stride = static_cast<GLsizei>(sizeof(SDL_Vertex));
+    gl.EnableVertexAttribArray(kPosition);
+    if (!white) gl.EnableVertexAttribArray(kColor);
+    gl.VertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(SDL_Vertex, position)));
+    gl.VertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(SDL_Vertex, color)));
+    if (textured) {
+        gl.EnableVertexAttribArray(kTexCoord);
+        gl.VertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                               Offset(offsetof(SDL_Vertex, tex_coord)));
+    }
+    return count;
+}
+
 bool GlTriangles::Draw(SDL_Texture* texture, bool blend, bool white, const std::vector<SDL_Vertex>& vertices,
                        const std::vector<int>* indices) {
     if (vertices.empty() || (indices != nullptr && indices->empty())) return true;
@@ -290,43 +340,8 @@ bool GlTriangles::Draw(SDL_Texture* texture, bool blend, bool white, const std::
     const Program& program = programs_[texture == nullptr ? kPlain : white ? kWhite : kTextured];
     gl.UseProgram(program.id);
     gl.UniformMatrix4fv(program.projection, 1, GL_FALSE, projection.data());
-    gl.Viewport(0, 0, out.x, out.y);
-    if (SDL_Rect clip; SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
-        SDL_RenderGetClipRect(renderer_, &clip);
-        gl.Enable(GL_SCISSOR_TEST);
-        gl.Scissor(clip.x, out.y - clip.y - clip.h, clip.w, clip.h);
-    } else {
-        gl.Disable(GL_SCISSOR_TEST);
-    }
-    if (blend) {
-        gl.Enable(GL_BLEND);
-        gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        gl.BlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_ADD);
-    } else {
-        gl.Disable(GL_BLEND);
-    }
-    gl.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SDL_Vertex)),
-                  vertices.data(), GL_STREAM_DRAW);
-    std::size_t count = vertices.size() / 4 * 6;
-    if (indices != nullptr) {
-        count = indices->size();
-        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(int)), indices->data(),
-                      GL_STREAM_DRAW);
-    } else {
-        BindQuadIndices(vertices.size() / 4);
-    }
-    constexpr auto stride = static_cast<GLsizei>(sizeof(SDL_Vertex));
-    gl.EnableVertexAttribArray(kPosition);
-    if (!white) gl.EnableVertexAttribArray(kColor);
-    gl.VertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(SDL_Vertex, position)));
-    gl.VertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Offset(offsetof(SDL_Vertex, color)));
-    if (texture != nullptr) {
-        gl.EnableVertexAttribArray(kTexCoord);
-        gl.VertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                               Offset(offsetof(SDL_Vertex, tex_coord)));
-    }
+    SetClipAndBlending(out, blend);
+    const std::size_t count = BindVertices(vertices, indices, texture != nullptr, white);
     gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, nullptr);
     gl.DisableVertexAttribArray(kPosition);
     gl.DisableVertexAttribArray(kColor);

@@ -81,7 +81,6 @@ void TextureAtlas::BeginFrame() {
 
 void TextureAtlas::Clear() {
     pages_.clear();
-    pageArea_ = 0;
     own_.clear();
     ownBytes_ = 0;
     refill_ = false;
@@ -137,9 +136,17 @@ int TextureAtlas::NextPageSide(int need) const {
     while (side < need && side < settings_.pageSize)
         side *= 2;
     side = std::min(side, settings_.pageSize);
-    while (side >= need && pageArea_ + static_cast<long long>(side) * side > budget)
+    const long long used = PageArea();
+    while (side >= need && used + static_cast<long long>(side) * side > budget)
         side /= 2;
     return side >= need ? side : 0;
+}
+
+long long TextureAtlas::PageArea() const {
+    long long area = 0;
+    for (const auto& page : pages_)
+        area += static_cast<long long>(page->size) * page->size;
+    return area;
 }
 
 std::optional<AtlasRegion> TextureAtlas::AddToPage(const Image& image) {
@@ -156,7 +163,6 @@ std::optional<AtlasRegion> TextureAtlas::AddToPage(const Image& image) {
             if (!page->texture) return std::nullopt;
             page->nodes.resize(static_cast<std::size_t>(side));
             stbrp_init_target(&page->packer, side, side, page->nodes.data(), side);
-            pageArea_ += static_cast<long long>(side) * side;
             pages_.push_back(std::move(page));
         }
         Page& page = *pages_[i];

@@ -54,7 +54,7 @@ class TextureAtlas {
     int textureCount() const { return static_cast<int>(pages_.size() + own_.size()); }
     // Bytes of pixels the pages and own textures hold: bounded by the settings, since full pages
     // and an own-texture budget run over empty the atlas.
-    std::size_t textureBytes() const { return static_cast<std::size_t>(pageArea_) * 4 + ownBytes_; }
+    std::size_t textureBytes() const { return static_cast<std::size_t>(PageArea()) * 4 + ownBytes_; }
 
   private:
     struct Page;
@@ -62,6 +62,7 @@ class TextureAtlas {
     std::optional<AtlasRegion> Place(const Image& image);
     std::optional<AtlasRegion> AddToPage(const Image& image);
     int NextPageSide(int need) const;
+    long long PageArea() const;  // texels in pages
     std::optional<AtlasRegion> AddOwnTexture(const Image& image);
     sdl::TexturePtr MakeTexture(int w, int h) const;
     bool Upload(SDL_Texture* texture, const SDL_Rect& rect, const Image& padded) const;
@@ -70,7 +71,6 @@ class TextureAtlas {
     Settings settings_;
     std::uint32_t format_;
     std::vector<std::unique_ptr<Page>> pages_;
-    long long pageArea_ = 0;  // texels in pages
     std::vector<sdl::TexturePtr> own_;
     std::size_t ownBytes_ = 0;
     bool refill_ = false;

@@ -48,6 +48,9 @@ class GlTriangles {
     bool Build();
     // Binds the quads' index buffer, made large enough for this many quads.
     void BindQuadIndices(std::size_t quads);
+    void SetClipAndBlending(SDL_Point out, bool blend);
+    std::size_t BindVertices(const std::vector<SDL_Vertex>& vertices, const std::vector<int>* indices,
+                             bool textured, bool white);
 
     SDL_Renderer* renderer_;
     std::unique_ptr<Api> gl_;
