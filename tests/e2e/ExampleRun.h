@@ -52,6 +52,21 @@ class Picture {
     SDL_Surface* surface_ = nullptr;
 };
 
+// From the map's start through the gear and the parental gate into the parents' corner: with the
+// seed 1 and a frame every tenth of a second the gate names six, one, eight.
+inline constexpr const char* kIntoTheMapsCorner =
+    "wait 1s\n"
+    "tap object ButtonParents\n"
+    "wait 1s\n"
+    "press object ButtonHold\n"
+    "wait 3.5s\n"
+    "release\n"
+    "wait 0.5s\n"
+    "tap object Key_6\n"
+    "tap object Key_1\n"
+    "tap object Key_8\n"
+    "wait 1s\n";
+
 // What a screenshot should show at one place: a colour test and its description.
 struct Look {
     const char* shot;
