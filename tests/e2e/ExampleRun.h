@@ -85,6 +85,7 @@ class ExampleRun {
         std::filesystem::path data;  // empty: a fresh folder, removed with the run
         std::string scene;           // empty: the first of the build list
         float frameSeconds = 0.1f;
+        bool debugKeys = false;  // as with --debug-keys
     };
 
     explicit ExampleRun(const std::string& script, const std::string& scene = {})
@@ -161,6 +162,7 @@ class ExampleRun {
         options.seed = 1;
         options.dataDir = data;
         options.scene = settings.scene;
+        options.debugKeys = settings.debugKeys;
         options.script = std::filesystem::path(DRESSUP_SOURCE_DIR) / script;
         return options;
     }

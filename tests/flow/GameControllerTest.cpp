@@ -511,6 +511,7 @@ TEST_F(GameControllerTest, TheZKeyWipesCoinsLevelAndPurchasesAtOnce) {
     store.SetInt("money", 300);
     ProgressController::SetCurrentLevel(4);
     hats[1]->Chargeable()->SetPurchased();
+    t->input().SetDebugKeys(true);
     t.PressKey(platform::Key::Z);
     EXPECT_THAT(t.gameLines(), ElementsAre("<color=black>KeyCode.Z</color>"));
     EXPECT_FALSE(store.HasKey("money"));
@@ -519,6 +520,7 @@ TEST_F(GameControllerTest, TheZKeyWipesCoinsLevelAndPurchasesAtOnce) {
 }
 
 TEST_F(GameControllerTest, TheAKeyShowsTheHairPanel) {
+    t->input().SetDebugKeys(true);
     t.PressKey(platform::Key::A);
     EXPECT_THAT(t.gameLines(),
                 ElementsAre("<color=black>KeyCode.A)</color>", "Панель с типом Hair не найдена!"));
@@ -554,6 +556,7 @@ TEST(DebugPrepareForScreenshotsTest, TheDigitOneHidesTheListedObjectsAndTheConso
     SceneObject& coins = t.Create("Coins");
     auto& debug = t.Make<DebugPrepareForScreenshots>("Debug");
     debug.list_ObjsToHide = {banner, coins};
+    t->input().SetDebugKeys(true);
     t.PressKey(platform::Key::Alpha1);
     EXPECT_FALSE(banner.activeSelf());
     EXPECT_FALSE(coins.activeSelf());

@@ -68,6 +68,8 @@ TEST(AppOptionsTest, OptionsFillTheirFields) {
          [](const AppOptions& o) { return o.moduleSettings().ads == DesktopAdsMode::FailShow; },
          "ads mode"},
         {{}, [](const AppOptions& o) { return o.ads == DesktopAdsMode::Ok; }, "ads work by default"},
+        {{}, [](const AppOptions& o) { return !o.debugKeys; }, "no debug keys by default"},
+        {{"--debug-keys"}, [](const AppOptions& o) { return o.debugKeys; }, "debug keys"},
     };
     for (const auto& c : cases) {
         const Parsed p = ParseLine(c.args);
@@ -119,9 +121,10 @@ TEST(AppOptionsTest, HelpListsEveryOptionAndExitsCleanly) {
     ASSERT_EQ(p.exitCode, 0);
     for (const char* option :
          {"--data-dir", "--lang", "--seed", "--scene", "--headless", "--frames", "--fixed-dt", "--script",
-          "--screenshot", "--log-file", "--stats", "--no-vsync", "--ads", "--help"}) {
+          "--screenshot", "--log-file", "--stats", "--no-vsync", "--ads", "--debug-keys", "--help"}) {
         EXPECT_NE(p.out.find(option), std::string::npos) << option;
     }
+    EXPECT_NE(p.out.find("Z clears every stored key"), std::string::npos);
 }
 
 }  // namespace
