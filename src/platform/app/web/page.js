@@ -40,8 +40,9 @@ Module["preRun"].push(function() {
 // Browsers let sound start only after a gesture, and a touch that only went down is none: the
 // sound device is woken at every gesture until it runs.
 function wakeSound() {
-  var audio = typeof SDL2 !== "undefined" ? SDL2.audioContext : undefined;
-  if (audio && audio.state === "suspended" && !document.hidden) audio.resume();
+  var audio = Module["SDL2"] ? Module["SDL2"].audioContext : undefined;
+  var gestured = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+  if (audio && audio.state === "suspended" && !document.hidden && gestured) audio.resume();
 }
 ["pointerup", "touchend", "mouseup", "keydown"].forEach(function(type) {
   window.addEventListener(type, wakeSound, true);
@@ -50,7 +51,7 @@ function wakeSound() {
 // Quiet while the tab is hidden; the game makes no frames then (FrameLoop) and learns from
 // wasHidden that the time away was a pause.
 document.addEventListener("visibilitychange", function() {
-  var audio = typeof SDL2 !== "undefined" ? SDL2.audioContext : undefined;
+  var audio = Module["SDL2"] ? Module["SDL2"].audioContext : undefined;
   if (document.hidden) {
     Module["wasHidden"] = true;
     if (audio && audio.state === "running") audio.suspend();
@@ -60,10 +61,18 @@ document.addEventListener("visibilitychange", function() {
 });
 
 // SDL reports a canceled touch as lifted; the game tells the two apart by this set of fingers
-// (WindowInput). Noted before SDL's own handler on the canvas sees the event.
+// (WindowInput). The cancel reaches SDL as a lift: SDL would ask the browser to prevent the cancel
+// itself, which it cannot, and says so in an error line.
 Module["canceledTouches"] = new Set();
 window.addEventListener("touchcancel", function(event) {
-  for (var i = 0; i < event.changedTouches.length; ++i) {
-    Module["canceledTouches"].add(event.changedTouches[i].identifier);
-  }
+  var canvas = Module["canvas"];
+  var changed = Array.prototype.slice.call(event.changedTouches);
+  changed.forEach(function(t) { Module["canceledTouches"].add(t.identifier); });
+  if (!canvas || event.target !== canvas) return;
+  event.stopImmediatePropagation();
+  canvas.dispatchEvent(new TouchEvent("touchend", {
+    bubbles: true, cancelable: true, changedTouches: changed,
+    touches: Array.prototype.slice.call(event.touches),
+    targetTouches: Array.prototype.slice.call(event.targetTouches),
+  }));
 }, true);
