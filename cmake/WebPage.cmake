@@ -17,6 +17,8 @@ function(dressup_web_page target)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web/sdl2-library-functions.json"
     # The data folder lives in IndexedDB (page.js mounts it).
     -sFORCE_FILESYSTEM=1 -lidbfs.js
+    # The page's files reach the page's own script too (measuring: --stats writes into them).
+    "-sEXPORTED_RUNTIME_METHODS=FS"
     "SHELL:--pre-js ${DRESSUP_WEB_FILES}/page.js"
     "SHELL:--preload-file ${DRESSUP_ASSETS_SOURCE_DIR}@/assets"
 )
