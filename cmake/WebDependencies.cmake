@@ -59,8 +59,8 @@ add_web_library(fmt::fmt "${DRESSUP_WEB_HEADERS}" INCLUDES . DEFINES FMT_HEADER_
 
 # stb is header-only; its rectangle packer is compiled once here, as Debian's libstb holds it on
 # the desktop.
-file(WRITE "${CMAKE_BINARY_DIR}/web/stb_rect_pack.cpp"
-     "#define STB_RECT_PACK_IMPLEMENTATION\n#include <stb_rect_pack.h>\n")
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/web/stb_rect_pack.cpp"
+     CONTENT "#define STB_RECT_PACK_IMPLEMENTATION\n#include <stb_rect_pack.h>\n")
 add_library(web_stb STATIC "${CMAKE_BINARY_DIR}/web/stb_rect_pack.cpp")
 target_include_directories(web_stb PUBLIC "${DRESSUP_WEB_HEADERS}/stb")
 add_library(PkgConfig::STB ALIAS web_stb)

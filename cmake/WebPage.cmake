@@ -3,7 +3,8 @@
 set(DRESSUP_WEB_SITE_DIR "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the browser build's page is written")
 set(DRESSUP_WEB_FILES "${CMAKE_SOURCE_DIR}/src/platform/app/web")
 
-file(WRITE "${CMAKE_BINARY_DIR}/web/sdl2-library-functions.json" [=[["$autoResumeAudioContext", "$dynCall"]]=])
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/web/sdl2-library-functions.json"
+     CONTENT [=[["$autoResumeAudioContext", "$dynCall"]]=])
 
 function(dressup_web_page target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${DRESSUP_WEB_SITE_DIR}" SUFFIX ".js")

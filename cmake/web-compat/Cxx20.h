@@ -58,7 +58,8 @@ namespace web_compat {
 // plus sign, no hexadecimal without being asked; a value out of range is reported and not stored.
 template <class T>
 from_chars_result FromChars(const char* first, const char* last, T& value) {
-    const bool plainStart = first != last && *first != '+' && *first != ' ' && *first != '\t' && *first != '\n';
+    const bool plainStart =
+        first != last && *first != '+' && *first != ' ' && *first != '\t' && *first != '\n';
     const std::string text(first, last);
     const bool hex = text.size() > 1 && (text[text[0] == '-' ? 1 : 0] == '0') &&
                      text.find_first_of("xX") == static_cast<size_t>(text[0] == '-' ? 2 : 1);
@@ -68,7 +69,8 @@ from_chars_result FromChars(const char* first, const char* last, T& value) {
     const double parsed = std::strtod(text.c_str(), &end);
     if (end == text.c_str()) return {first, errc::invalid_argument};
     const char* stop = first + (end - text.c_str());
-    if (errno == ERANGE || (std::isfinite(parsed) && std::fabs(parsed) > static_cast<double>(numeric_limits<T>::max())))
+    if (errno == ERANGE ||
+        (std::isfinite(parsed) && std::fabs(parsed) > static_cast<double>(numeric_limits<T>::max())))
         return {stop, errc::result_out_of_range};
     value = static_cast<T>(parsed);
     return {stop, errc()};

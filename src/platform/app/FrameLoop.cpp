@@ -20,10 +20,10 @@ bool PageHidden() {
 
 bool PageCameBack() {
     return EM_ASM_INT({
-        const was = Module["wasHidden"];
-        Module["wasHidden"] = false;
-        return was ? 1 : 0;
-    }) != 0;
+               const was = Module["wasHidden"];
+               Module["wasHidden"] = false;
+               return was ? 1 : 0;
+           }) != 0;
 }
 
 void RunBrowserFrame(void* arg) {
@@ -34,7 +34,11 @@ void RunBrowserFrame(void* arg) {
     emscripten_cancel_main_loop();
     const int exitCode = steps.exit(steps.finish());
     // The page (and its tests) learn that the run is over.
-    EM_ASM({ if (Module["runEnded"]) Module["runEnded"]($0); }, exitCode);
+    EM_ASM(
+        {
+            if (Module["runEnded"]) Module["runEnded"]($0);
+        },
+        exitCode);
 }
 
 }  // namespace

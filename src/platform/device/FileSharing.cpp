@@ -12,14 +12,18 @@ EM_JS(int, OfferDownload, (const char* path), {
     } catch (e) {
         return 0;
     }
-    const url = URL.createObjectURL(new Blob([bytes], {type: "image/png"}));
+    const url = URL.createObjectURL(new Blob([bytes], {
+        type:
+            "image/png"
+    }));
     const link = document.createElement("a");
     link.href = url;
     link.download = file.substring(file.lastIndexOf("/") + 1);
     document.body.appendChild(link);
     link.click();
     link.remove();
-    setTimeout(function() { URL.revokeObjectURL(url); }, 10000);
+    setTimeout(
+        function() { URL.revokeObjectURL(url); }, 10000);
     return 1;
 });
 #endif
