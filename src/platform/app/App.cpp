@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <thread>
 
+#include "platform/app/FrameLoop.h"
 #include "platform/app/InputScriptPlayer.h"
 #include "platform/app/Modules.h"
 #include "platform/render/RenderService.h"
@@ -92,24 +92,37 @@ int App::Run() {
         return kExitBadScript;
     }
     LoadStartScene();
-    using Clock = FrameTimeReport::Clock;
-    const auto frameBudget = std::chrono::microseconds(16667);
-    for (int frame = 0; !quit_ && (options_.frames < 0 || frame < options_.frames); ++frame) {
-        const auto start = Clock::now();
-        StepTimed();
-        if (frame == 0 && !StartSceneLoaded()) return Finish(kExitNoStartScene);
-        AfterFrame();
-        // A window keeps to about 60 frames a second even where the display does not pace it;
-        // headless runs, and runs without vsync, go as fast as they can.
-        if (!options_.headless && options_.vsync) std::this_thread::sleep_until(start + frameBudget);
+    // A window keeps to about 60 frames a second even where the display does not pace it;
+    // headless runs, and runs without vsync, go as fast as they can.
+    const bool paced = !options_.headless && options_.vsync;
+    loop_ = {[this] { return StepFrame(); }, [this] { return EndRun(); },
+             [this](int exitCode) { return Exit(exitCode); }, [this] { world_->time().SkipPause(); }};
+    return FrameLoop::Run(loop_, paced);
+}
+
+// One frame of the run; false once it is over: the frame limit, the end of the input script, a
+// request to quit, or a start scene that did not load.
+bool App::StepFrame() {
+    if (quit_ || (options_.frames >= 0 && frame_ >= options_.frames)) return false;
+    StepTimed();
+    if (frame_++ == 0 && !StartSceneLoaded()) {
+        endedEarly_ = Finish(kExitNoStartScene);
+        return false;
     }
+    AfterFrame();
+    return true;
+}
+
+int App::EndRun() {
+    if (endedEarly_) return *endedEarly_;
     if (!options_.screenshot.empty() && !SaveScreenshot(options_.screenshot)) screenshotFailed_ = true;
     return Finish(ExitCode());
 }
 
 int App::Exit(int exitCode) {
     world_->ShutDown();
-#if !defined(DRESSUP_SANITIZED)
+    // In the browser the page stays, showing the last frame.
+#if !defined(DRESSUP_SANITIZED) && !defined(__EMSCRIPTEN__)
     std::fflush(nullptr);
     std::_Exit(exitCode);
 #endif

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/app/AppHooks.h"
 #include "platform/app/AppOptions.h"
+#include "platform/app/FrameLoop.h"
 #include "platform/app/FrameTimeReport.h"
 #include "platform/core/Input.h"
 #include "platform/core/World.h"
@@ -62,6 +64,8 @@ class App {
     void GoHeadlessWithoutDisplay();
     void LoadStartScene();
     bool StartSceneLoaded();
+    bool StepFrame();
+    int EndRun();
     void AfterFrame();
     void StepTimed();
     int Finish(int exitCode);
@@ -77,6 +81,9 @@ class App {
     bool scriptBroken_ = false;
     bool screenshotFailed_ = false;
     bool quit_ = false;
+    FrameLoop::Steps loop_;  // the browser's loop keeps using them after Run has left
+    int frame_ = 0;
+    std::optional<int> endedEarly_;  // the exit code of a run that stopped before its end
 };
 
 }  // namespace platform
