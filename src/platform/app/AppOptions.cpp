@@ -107,7 +107,7 @@ CLI::Validator LanguageCheck(std::span<const std::string_view> languages) {
                                      ? "a language name, code or locale, such as Russian, ru or ru_RU.UTF-8"
                                      : "a language the game plays; give " + LanguageList(languages) +
                                            ", by name, code or a locale such as ru_RU.UTF-8";
-    const std::vector<std::string_view> played(languages.begin(), languages.end());
+    const std::vector<std::string> played(languages.begin(), languages.end());
     return CLI::Validator(
         [=](std::string& text) -> std::string {
             auto name = DeviceLanguage::CanonicalName(text);
@@ -124,10 +124,13 @@ std::string LanguageHelp(std::span<const std::string_view> languages) {
            ", by name, code or a locale such as ru_RU.UTF-8 (default: the desktop's)";
 }
 
-const std::string kDataFolderHelp =
-    std::string("Keep saved games, settings and screenshots in this folder (default: ") + "~/.local/share/" +
-    PersistentDataFolder::kGameFolderName + ", or $XDG_DATA_HOME/" + PersistentDataFolder::kGameFolderName +
-    " when that is set)";
+std::string DataFolderHelp() {
+    const std::string_view folder = PersistentDataFolder::kGameFolderName;
+    return fmt::format(
+        "Keep saved games, settings and screenshots in this folder (default: "
+        "~/.local/share/{}, or $XDG_DATA_HOME/{} when that is set)",
+        folder, folder);
+}
 
 // Every refusal in one line, which names the option and what it takes.
 std::string OneLineFailure(const CLI::App*, const CLI::Error& e) {
@@ -157,7 +160,7 @@ std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptio
                                      std::ostream& err, std::span<const std::string_view> languages) {
     CLI::App cli{"Dress-Up Town: a dress-up game for young children"};
     cli.failure_message(OneLineFailure);
-    cli.add_option("--data-dir", o.dataDir, kDataFolderHelp)->check(kFolder);
+    cli.add_option("--data-dir", o.dataDir, DataFolderHelp())->check(kFolder);
     cli.add_option("--lang", o.language, LanguageHelp(languages))->check(LanguageCheck(languages));
     std::uint64_t seed = 0;
     // Checked as digits first: a bare unsigned conversion would wrap "-1" into a huge seed.
