@@ -11,7 +11,7 @@ KILLS ?= 2000
 FRAMES ?= 100000
 SEED ?= 1
 
-.PHONY: all setup configure build run play play-built test test-asan bench fuzz kill-test monkey monkey-memory soak bench-compare \
+.PHONY: all setup configure build run play test test-asan bench fuzz kill-test monkey monkey-memory soak bench-compare \
 	format format-check tidy clean
 
 all: build
@@ -45,6 +45,7 @@ play: build
 	$(play_script)
 
 # The same on what is built already; the tests play every example this way.
+.PHONY: play-built
 play-built:
 	$(play_script)
 
