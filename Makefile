@@ -29,13 +29,25 @@ run: build
 	./$(BUILD_DIR)/bin/dressup $(ARGS)
 
 # Plays an input script headless the same way every run: a fixed frame time and seed, and a fresh
-# data folder under out/ that holds its screenshots and the last frame (end.png).
+# data folder under out/ that holds its screenshots and the last frame (end.png). An option that
+# ARGS gives takes the place of its default here (ARGS="--seed 8").
 SCRIPT ?= docs/examples/map.txt
 PLAY_DIR = out/$(basename $(notdir $(SCRIPT)))
-play: build
+play_default = $(if $(filter $(1) $(1)=%,$(ARGS)),,$(1) $(2))
+PLAY_ARGS = $(call play_default,--headless) $(call play_default,--fixed-dt,0.0166667) \
+	$(call play_default,--seed,1) $(call play_default,--data-dir,$(PLAY_DIR)) \
+	$(call play_default,--script,$(SCRIPT)) $(call play_default,--screenshot,$(PLAY_DIR)/end.png) $(ARGS)
+define play_script
 	@rm -rf $(PLAY_DIR) && mkdir -p $(PLAY_DIR)
-	./$(BUILD_DIR)/bin/dressup --headless --fixed-dt 0.0166667 --seed 1 --data-dir $(PLAY_DIR) \
-		--script $(SCRIPT) --screenshot $(PLAY_DIR)/end.png $(ARGS)
+	$(BUILD_DIR)/bin/dressup $(strip $(PLAY_ARGS))
+endef
+play: build
+	$(play_script)
+
+# The same on what is built already; the tests play every example this way.
+.PHONY: play-built
+play-built:
+	$(play_script)
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)

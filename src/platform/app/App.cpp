@@ -33,7 +33,9 @@ App::App(AppOptions options, FrameTimeReport::Clock::time_point started)
     : options_(std::move(options)),
       world_(std::make_unique<World>(SettingsFrom(options_))),
       frameTimes_(started) {
-    world_->log().AddSink(std::make_shared<TerminalLogSink>(stderr, isatty(fileno(stderr)) != 0));
+    // The terminal shows what needs a look; the log file, and --verbose, every line.
+    world_->log().AddSink(std::make_shared<TerminalLogSink>(
+        stderr, isatty(fileno(stderr)) != 0, options_.verbose ? LogLevel::Info : LogLevel::Warning));
     if (!options_.logFile.empty()) {
         auto file = std::make_shared<FileLogSink>(options_.logFile);
         if (file->isOpen()) {
@@ -74,7 +76,7 @@ void App::GoHeadlessWithoutDisplay() {
     options_.headless = true;
     const bool oneFrame = options_.frames < 0 && options_.script.empty();
     if (oneFrame) options_.frames = 1;
-    world_->log().EngineError(
+    world_->log().EngineWarning(
         "there is no display to open the window on (" + why + "); " +
         (oneFrame ? "stopping after one frame" : "running without a window and sound") +
         ". Without a display play a script (--headless --script FILE), or use a virtual "
@@ -213,11 +215,8 @@ bool App::SaveScreenshot(const std::filesystem::path& file) {
     }
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (!hooks_.saveScreenshot(file)) {
-        world_->log().EngineError("cannot save the screenshot " + file.string() +
-                                  "; check that its folder can be written");
-        return false;
-    }
+    // The hook says why it could not.
+    if (!hooks_.saveScreenshot(file)) return false;
     world_->log().EngineInfo("screenshot saved to " + file.string());
     return true;
 }

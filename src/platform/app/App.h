@@ -25,10 +25,11 @@ class App {
     // The program's exit codes.
     static constexpr int kExitOk = 0;
     static constexpr int kExitScreenshotFailed = 1;  // a screenshot could not be written
-    static constexpr int kExitBadScript = 2;         // the input script could not be read; nothing ran
-    static constexpr int kExitNoStartScene = 3;      // the start scene did not load; one frame ran
-    static constexpr int kExitScriptStepFailed = 4;  // a script step could not run (an unknown object)
-    static constexpr int kExitStatsFailed = 5;       // the frame-time report could not be written
+    static constexpr int kExitUsage = 2;  // a bad option, or (below) a bad input script; nothing ran
+    static constexpr int kExitBadScript = kExitUsage;  // the input script could not be read
+    static constexpr int kExitNoStartScene = 3;        // the start scene did not load; one frame ran
+    static constexpr int kExitScriptStepFailed = 4;    // a script step could not run (an unknown object)
+    static constexpr int kExitStatsFailed = 5;         // the frame-time report could not be written
 
     // `started` is when the program started, which the report's first-frame time counts from.
     explicit App(AppOptions options,
