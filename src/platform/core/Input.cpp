@@ -67,6 +67,7 @@ void Input::BeginFrame() {
     if (!buttons_[Index(kPrimaryButton)].held) claimed_ = false;
     for (auto& b : buttons_)
         b.down = b.up = false;
+    pointerCanceled_ = false;
     keysDown_.reset();
     keysUp_.reset();
     std::erase_if(touches_, [](const Touch& t) {
@@ -83,6 +84,14 @@ void Input::BeginFrame() {
 }
 
 void Input::Apply(const PointerEvent& e) {
+    if (e.kind == Kind::Cancel) {
+        if (!Valid(e.button) || !buttons_[Index(e.button)].held) return;
+        ButtonState& b = buttons_[Index(e.button)];
+        b.up = true;
+        b.held = false;
+        if (e.button == kPrimaryButton) pointerCanceled_ = true;
+        return;
+    }
     const PointerAction action = e.kind == Kind::Down ? PointerAction::Down
                                  : e.kind == Kind::Up ? PointerAction::Up
                                                       : PointerAction::Move;

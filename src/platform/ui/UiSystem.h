@@ -44,7 +44,8 @@ class UiSystem final : public WorldService, public DrawSource {
     UiSystem& operator=(const UiSystem&) = delete;
 
     // Every UI element that takes presses under the point (pixels, origin bottom left), topmost
-    // first; nothing drawn behind an open modal window.
+    // first; nothing drawn behind an open modal window, and none in a frame whose pointer release
+    // was canceled (Input::pointerCanceled).
     std::vector<UiHit> RaycastAll(Vector2 screen);
     bool IsPointerOverUi(Vector2 screen) { return !RaycastAll(screen).empty(); }
     bool IsPointerOverUi();
