@@ -145,9 +145,9 @@ TEST(AppOptionsTest, BadOptionsExitWithTheUsageCodeAndOneLineThatNamesTheFault) 
 TEST(AppOptionsTest, HelpListsEveryOptionAndExitsCleanly) {
     const Parsed p = ParseLine({"--help"});
     ASSERT_EQ(p.exitCode, 0);
-    for (const char* option :
-         {"--data-dir", "--lang", "--seed", "--scene", "--headless", "--frames", "--fixed-dt", "--script",
-          "--screenshot", "--log-file", "--verbose", "--stats", "--no-vsync", "--ads", "--debug-keys", "--help"}) {
+    for (const char* option : {"--data-dir", "--lang", "--seed", "--scene", "--headless", "--frames",
+                               "--fixed-dt", "--script", "--screenshot", "--log-file", "--verbose", "--stats",
+                               "--no-vsync", "--ads", "--debug-keys", "--help"}) {
         EXPECT_NE(p.out.find(option), std::string::npos) << option;
     }
     EXPECT_NE(p.out.find("English (en) or Russian (ru)"), std::string::npos) << "the languages --lang takes";
