@@ -10,7 +10,7 @@ void DebugSound::Init() {
 }
 
 void DebugSound::Update() {
-    if (!world().input().GetKeyDown(platform::Key::Z)) return;
+    if (!world().input().GetDebugKeyDown(platform::Key::Z)) return;
     world().log().Info("<color=green>KeyCode.Z DELETE</color>");
     world().GetService<platform::PreferenceStore>().DeleteAll();
 }

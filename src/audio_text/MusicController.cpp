@@ -29,13 +29,20 @@ void MusicController::OnStart() {
 }
 
 void MusicController::Update() {
-    if (!CurrentTrackOver() || AudioController::IsSoundPlaying(StreamGroup::MUSIC)) return;
+    if (!CurrentTrackOver()) return;
+    StopCurrent();
+    // Another sound of the music group holds the next track back until it ends.
+    if (AudioController::IsSoundPlaying(StreamGroup::MUSIC)) return;
     PlayNext(Extensions::Except(list_Music, std::vector<std::string>{last}));
 }
 
+// Over when it has stopped or its length has passed, whichever comes first: a track stopped early
+// is followed at once, and one that still reports playing after its length holds nothing back.
 bool MusicController::CurrentTrackOver() const {
     constexpr double kTimeSlack = 1e-6;  // as the engine's own waits allow
-    return !_current || world().time().time() + kTimeSlack >= _currentEndsAt;
+    const AudioHandler* track = _current.handler();
+    if (track == nullptr || !track->aus || !track->aus->isPlaying()) return true;
+    return world().time().time() + kTimeSlack >= _currentEndsAt;
 }
 
 // Picks among the candidates; a track without a clip is put aside and another picked at once, so

@@ -13,9 +13,9 @@ namespace game {
 // one twice in a row. Tracks play through the sound service on the MUSIC group and are kept
 // across scene changes, so a new scene neither stops nor restarts them.
 //
-// The track now playing is held by its handle: the next one starts only once that track has
-// played to its end (or its length has passed), and a leftover of it is stopped first, so tracks
-// never pile up while a sound reports late or not at all.
+// The track now playing is held by its handle: the next one starts once that track has stopped or
+// its length has passed, whichever comes first, and a leftover of it is stopped first, so tracks
+// never pile up while a sound reports late; another sound of the music group holds it back.
 //
 // The tracks are picked with a generator of the music's own, seeded from the world's seed: a run
 // with a fixed seed picks the same tracks, and the game's shared sequence (boards, hints, chances)

@@ -125,7 +125,7 @@ void MoneyController::RewardBasedVideo_OnAdRewarded() {
 }
 
 void MoneyController::Update() {
-    if (!world().input().GetKeyDown(platform::Key::Q)) return;
+    if (!world().input().GetDebugKeyDown(platform::Key::Q)) return;
     world().log().Info("<color=black>KeyCode.Q</color>");
     AddMoney(world().random().Range(kDebugCoinsMin, kDebugCoinsMax + 1));
 }

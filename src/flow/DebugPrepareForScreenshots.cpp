@@ -5,7 +5,7 @@
 namespace game {
 
 void DebugPrepareForScreenshots::Update() {
-    if (!world().input().GetKeyDown(platform::Key::Alpha1)) return;
+    if (!world().input().GetDebugKeyDown(platform::Key::Alpha1)) return;
     world().log().Info("<color=black>KeyCode.A)</color>");
     for (const auto& object : list_ObjsToHide) {
         if (platform::SceneObject* o = object.Get()) o->SetActive(false);

@@ -98,12 +98,12 @@ void GameController::StartGame() {
 
 void GameController::Update() {
     const platform::Input& input = world().input();
-    if (input.GetKeyDown(platform::Key::A)) {
+    if (input.GetDebugKeyDown(platform::Key::A)) {
         world().log().Info("<color=black>KeyCode.A)</color>");
         if (PanelAlignController* panels = PanelAlignController::instance.Get())
             panels->ShowPanel(DecType::Hair);
     }
-    if (input.GetKeyDown(platform::Key::Z)) {
+    if (input.GetDebugKeyDown(platform::Key::Z)) {
         world().log().Info("<color=black>KeyCode.Z</color>");
         world().GetService<platform::PreferenceStore>().DeleteAll();
     }

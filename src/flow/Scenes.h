@@ -6,7 +6,8 @@
 
 namespace game {
 
-// The game's scenes; a scene is loaded by its member's name.
+// The game's scenes; a scene is loaded by its member's name, never by these numbers: the build list
+// has the match-3 levels between the map and the dressing scenes.
 enum class Scenes : int {
     Map = 0,
     Game_Character1 = 1,

@@ -10,6 +10,7 @@
 #include "match3/PlayingObject.h"
 #include "match3/SoundFxManager.h"
 #include "match3/Spawn.h"
+#include "match3/SpecialPlayingObject.h"
 #include "platform/anim/ObjectTweener.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -92,6 +93,19 @@ PlayingObject* ColumnScript::Place(platform::SceneObject& piece, int row) {
 ColumnScript::TemplateRef ColumnScript::ChoosePlainWithoutLine(int row) {
     GameManager* gm = GameManager::instance.Get();
     if (gm == nullptr) return nullptr;
+    return ChooseWithoutLine(row, gm->playingObjectPrefabs,
+                             [](const std::string& cloneName) { return cloneName; });
+}
+
+// A line piece takes its colour's name when made (SpecialPlayingObject), so it lines up with the
+// plain pieces of that colour.
+ColumnScript::TemplateRef ColumnScript::ChooseLinePieceWithoutLine(
+    int row, const std::vector<TemplateRef>& candidates) {
+    return ChooseWithoutLine(row, candidates, &SpecialPlayingObject::ColourName);
+}
+
+ColumnScript::TemplateRef ColumnScript::ChooseWithoutLine(int row, const std::vector<TemplateRef>& candidates,
+                                                          std::string (*nameOf)(const std::string&)) {
     ColumnManager* board = ColumnManager::instance.Get();
     auto nameAt = [&](int column, int r) -> const std::string& {
         const ColumnScript* c = board != nullptr ? board->Column(column) : nullptr;
@@ -99,9 +113,9 @@ ColumnScript::TemplateRef ColumnScript::ChoosePlainWithoutLine(int row) {
         return p != nullptr ? p->name() : kNoName;
     };
     std::vector<TemplateRef> fitting;
-    for (const TemplateRef& t : gm->playingObjectPrefabs) {
+    for (const TemplateRef& t : candidates) {
         if (!t) continue;
-        const std::string name = t->name() + "(Clone)";
+        const std::string name = nameOf(t->name() + "(Clone)");
         const bool line = PlayingObject::MakesLine(
             name, nameAt(columnIndex - 1, row), nameAt(columnIndex - 2, row), nameAt(columnIndex + 1, row),
             nameAt(columnIndex + 2, row), nameAt(columnIndex, row - 1), nameAt(columnIndex, row - 2),
@@ -109,7 +123,7 @@ ColumnScript::TemplateRef ColumnScript::ChoosePlainWithoutLine(int row) {
         if (!line) fitting.push_back(t);
     }
     // A board of too few colours cannot always avoid a line; then any colour will do.
-    return RandomOf(world(), fitting.empty() ? gm->playingObjectPrefabs : fitting);
+    return RandomOf(world(), fitting.empty() ? candidates : fitting);
 }
 
 ColumnScript::TemplateRef ColumnScript::ChooseInitialTemplate(int row) {
@@ -117,8 +131,8 @@ ColumnScript::TemplateRef ColumnScript::ChooseInitialTemplate(int row) {
     if (gm == nullptr) return nullptr;
     switch (Availability(row)) {
         case kLinePiece:
-            return RandomOf(world(),
-                            world().random().Range(0, 2) == 0 ? gm->horizontalPrefabs : gm->verticalPrefabs);
+            return ChooseLinePieceWithoutLine(
+                row, world().random().Range(0, 2) == 0 ? gm->horizontalPrefabs : gm->verticalPrefabs);
         case kUniversalPiece:
             return gm->universalPlayingObjectPrefab;
         default:

@@ -67,6 +67,11 @@ class ColumnScript : public platform::ComponentClass<ColumnScript, platform::Beh
     PlayingObject* Place(platform::SceneObject& piece, int row);
     TemplateRef ChooseInitialTemplate(int row);
     TemplateRef ChoosePlainWithoutLine(int row);
+    TemplateRef ChooseLinePieceWithoutLine(int row, const std::vector<TemplateRef>& candidates);
+    // One of the candidates whose clone, named by `nameOf`, would make no line with the pieces
+    // around the row; any of them when none fits.
+    TemplateRef ChooseWithoutLine(int row, const std::vector<TemplateRef>& candidates,
+                                  std::string (*nameOf)(const std::string&));
     void MoveDown(std::size_t from, std::size_t to);
     void StopFallingSound();
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/core/World.h"
 #include "platform/sdk/Advertising.h"
 #include "platform/sdk/MainThreadQueue.h"
@@ -176,11 +178,13 @@ void ManagerGoogle::Loaded(const Format<Ad>& format, int request, std::shared_pt
     }
     if (!ad || error) {
         world().log().Error(format.texts.loadFailed + (error ? error->ToString() : ""));
+        if constexpr (std::is_same_v<Ad, platform::InterstitialAd>) RetryInterstitialLater();
         return;
     }
     world().log().Info(format.texts.loaded + ad->GetResponseInfo());
     this->*format.held = ad;
     if constexpr (std::is_same_v<Ad, platform::InterstitialAd>) {
+        interstitialRetrySeconds_ = kFirstRetrySeconds;
         RegisterReloadInterstitalHandler(ad);
     } else {
         RegisterReloadRewardedHandler(ad);
@@ -207,6 +211,14 @@ void ManagerGoogle::HookReload(const Format<Ad>& format, Ad& ad) {
 
 void ManagerGoogle::LoadInterstitialAd() {
     Load(Interstitial(), idInterstital, platform::AdRequest{}, &platform::AdsSdk::LoadInterstitialAd);
+}
+
+// A failed interstitial load is tried again, later each time, so that the next level's
+// interstitial can show once the network is back.
+void ManagerGoogle::RetryInterstitialLater() {
+    CancelInvoke(&ManagerGoogle::LoadInterstitialAd);
+    Invoke(&ManagerGoogle::LoadInterstitialAd, interstitialRetrySeconds_);
+    interstitialRetrySeconds_ = std::min(interstitialRetrySeconds_ * 2.0f, kLastRetrySeconds);
 }
 
 void ManagerGoogle::RegisterReloadInterstitalHandler(

@@ -17,8 +17,9 @@ namespace game {
 // levels and rewarded advertisements that pay coins. Made once at start-up and kept across every
 // scene; reached through Instance. Every request is marked as directed at children under the age
 // of consent. It holds at most one loaded advertisement per format and loads a fresh one when a
-// full-screen advertisement has closed or failed to show. Every SDK callback is handled on the
-// main thread, and every step is logged with a fixed text.
+// full-screen advertisement has closed or failed to show; a failed interstitial load is tried
+// again after 2 s, then 4, 8 and so on up to a minute. Every SDK callback is handled on the main
+// thread, and every step is logged with a fixed text.
 class ManagerGoogle : public platform::ComponentClass<ManagerGoogle, platform::Behaviour> {
   public:
     // Settings of the build. With DEBUGMODE the vendor's published test units are used.
@@ -32,6 +33,8 @@ class ManagerGoogle : public platform::ComponentClass<ManagerGoogle, platform::B
     static constexpr const char* TESTidRewarded = "ca-app-pub-3940256099942544/5354046379";
     static constexpr const char* kRewardedKeyword = "children";
     static constexpr const char* kObjectName = "ManagerGoogle";
+    static constexpr float kFirstRetrySeconds = 2.0f;
+    static constexpr float kLastRetrySeconds = 60.0f;
 
     static inline std::string idInterstital = kProductionInterstitial;
     static inline std::string idBanner = kProductionBanner;
@@ -90,6 +93,7 @@ class ManagerGoogle : public platform::ComponentClass<ManagerGoogle, platform::B
     void RequestUserConsent();
     void RequestBanner();
     void LoadInterstitialAd();
+    void RetryInterstitialLater();
     template <class Ad>
     void Load(const Format<Ad>& format, const std::string& unitId, const platform::AdRequest& request,
               LoadCall<Ad> call);
@@ -118,6 +122,7 @@ class ManagerGoogle : public platform::ComponentClass<ManagerGoogle, platform::B
 
     bool inert_ = false;
     int interstitialRequest_ = 0;
+    float interstitialRetrySeconds_ = kFirstRetrySeconds;
     int rewardedRequest_ = 0;
     std::shared_ptr<platform::FullScreenAd> interstitialOnScreen_;
     std::shared_ptr<platform::FullScreenAd> rewardedOnScreen_;

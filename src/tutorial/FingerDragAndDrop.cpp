@@ -16,9 +16,11 @@ platform::Routine FingerDragAndDrop::IePlay() {
             Abandon();
             co_return;
         }
-        const platform::Vector3 goal = _finishPos->position();
-        transform().SetPosition(platform::Vector3::MoveTowards(transform().position(), goal,
-                                                               world().time().deltaTime() * _speed));
+        if (!Paused()) {
+            const platform::Vector3 goal = _finishPos->position();
+            transform().SetPosition(platform::Vector3::MoveTowards(transform().position(), goal,
+                                                                   world().time().deltaTime() * _speed));
+        }
         co_await platform::WaitForFrame();
         if (_finishPos &&
             (transform().position() - _finishPos->position()).sqrMagnitude() < kArrivedSqrDistance) {

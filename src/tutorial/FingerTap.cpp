@@ -10,6 +10,7 @@ platform::Routine FingerTap::IePlay() {
     transform().SetPosition(_startPos->position());
     Click();
     co_await platform::WaitForSeconds(kTapSeconds);
+    co_await WhilePaused();
     End();
 }
 

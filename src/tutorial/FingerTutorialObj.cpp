@@ -1,6 +1,7 @@
 #include "tutorial/FingerTutorialObj.h"
 
 #include "platform/core/World.h"
+#include "platform/ui/UiSystem.h"
 #include "util/Extensions.h"
 
 namespace game {
@@ -70,6 +71,11 @@ void FingerTutorialObj::Abandon() {
     _loopCycle = 0;
     SetPress(false);
     End();
+}
+
+bool FingerTutorialObj::Paused() const {
+    const auto* ui = world().TryGetService<platform::UiSystem>();
+    return ui != nullptr && ui->modalOpen();
 }
 
 void FingerTutorialObj::SetPress(bool pressed) {

@@ -3,6 +3,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Transform.h"
 
 namespace game {
@@ -52,6 +53,12 @@ class FingerTutorialObj : public platform::ComponentClass<FingerTutorialObj, pla
     void Click();
     // The last run is over early: the object it showed the gesture on is gone.
     void Abandon();
+    // While a modal window holds the room the finger waits where it is: a child's eyes are on the
+    // window, and the window's presses are not the gesture's.
+    bool Paused() const;
+    platform::WaitUntil WhilePaused() const {
+        return platform::WaitUntil([this] { return !Paused(); });
+    }
 
     platform::Ref<platform::Animator> _anim;
     platform::RoutineHandle _ieMover;

@@ -4,7 +4,6 @@
 
 #include "flow/GameController.h"
 #include "platform/core/World.h"
-#include "platform/storage/PreferenceStore.h"
 #include "tutorial/FingerTutorial.h"
 #include "util/Extensions.h"
 
@@ -22,19 +21,11 @@ std::vector<DecorItem*> ActiveItemsUnder(const platform::Component& root) {
 
 void TutorialController::OnStart() {
     if (GameController* game = GameController::instance.Get()) Character = game->character;
-    if (Done()) {
-        isShownOnPanel = true;
-        return;
-    }
     StartCoroutine(IeStart());
 }
 
 void TutorialController::OnEnable() {
     Subscribe(PanelAlign::OnShownPanel, this, &TutorialController::PanelAlign_OnShowPanel);
-}
-
-bool TutorialController::Done() const {
-    return world().GetService<platform::PreferenceStore>().GetInt(kDoneKey) != 0;
 }
 
 // The tap hint, on one of the chances that still exist.
@@ -66,7 +57,6 @@ void TutorialController::PanelAlign_OnShowPanel(PanelAlign& panelAlign) {
     _dragFrom = from;
     _dragTo = worn;
     isShownOnPanel = true;
-    world().GetService<platform::PreferenceStore>().SetInt(kDoneKey, 1);
 }
 
 // Once the child has done what the drag hint shows (or taken the worn item off), its ends would

@@ -12,14 +12,12 @@ namespace game {
 
 // The finger hints of a dressing scene. A second after the scene starts a finger taps one of the
 // chosen objects; the first time an item panel has slid fully in while the character wears an
-// item of the panel's kind in view, a finger drags an item from the panel onto the worn one. Once
-// that last hint has been shown the device remembers it, and later visits show no hints. The drag
+// item of the panel's kind in view, a finger drags an item from the panel onto the worn one. Each
+// hint shows at most once a visit, and every visit shows them again: nothing is stored. The drag
 // hint ends early once the child has put the item it shows on, or the worn item is taken off, so
 // that it never shows a drag the other way.
 class TutorialController : public platform::ComponentClass<TutorialController, platform::Behaviour> {
   public:
-    // The preference key that marks the hints as seen.
-    static constexpr const char* kDoneKey = "TutorialDone";
     static constexpr float kTapDelaySeconds = 1.0f;
     static constexpr float kTapScale = 0.5f;
     static constexpr int kTapRepeats = 5;
@@ -44,7 +42,6 @@ class TutorialController : public platform::ComponentClass<TutorialController, p
     platform::Routine IeStart();
     void PanelAlign_OnShowPanel(PanelAlign& panelAlign);
     DecorItem* WornItemInView(DecType kind) const;
-    bool Done() const;
     // Whether the item sits on the character (worn, or flying onto it).
     bool Wears(const DecorItem* item) const;
 

@@ -118,10 +118,12 @@ CameraController& CameraController::SetCameraMovementType(CameraMovementType _Ca
 
 void CameraController::LateUpdate() {
     if (!moveAllowed || !curCamera) return;
-    // A followed object that is gone ends the follow: the camera stays where it is and arrives.
+    // A followed object that is gone ends the follow: the camera stays where it is, at the size it
+    // has now, and arrives.
     if (needFollow && !trFollowFarget) {
         needFollow = false;
         posTarget = transform().position().xy();
+        targetScale = curCamera->orthographicSize;
     }
     const Vector2 followed = needFollow ? trFollowFarget->position().xy() : posTarget;
     MoveAndZoom(needFollow ? followed + deltaFollow : posTarget);

@@ -5,6 +5,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/ui/ModalBlocker.h"
 #include "platform/ui/UiButton.h"
 
 namespace game {
@@ -55,6 +56,10 @@ void PanelUIBase::InitPanelObj() {
         o.SetActive(false);
         anim = o.GetComponent<platform::Animator>();
     });
+    // The window holds the room while it is up: presses reach it alone.
+    if (platform::SceneObject* window = PanelObj.Get();
+        window != nullptr && window->GetComponent<platform::ModalBlocker>() == nullptr)
+        window->AddComponent<platform::ModalBlocker>();
 }
 
 void PanelUIBase::ShowHide(bool _show) {
@@ -65,6 +70,7 @@ void PanelUIBase::ShowHide(bool _show) {
         return;
     }
     if (_show) {
+        ++_shows;  // a hide still pending leaves the window up
         PanelObj->SetActive(true);
         StartCoroutine(IeDelayAppear());
     } else {
@@ -78,8 +84,9 @@ platform::Routine PanelUIBase::IeDelayAppear() {
 }
 
 platform::Routine PanelUIBase::IeDelay() {
+    const int shows = _shows;
     co_await platform::WaitForSeconds(kHideDelay);
-    if (PanelObj) PanelObj->SetActive(false);
+    if (PanelObj && _shows == shows) PanelObj->SetActive(false);
 }
 
 platform::Routine PanelUIBase::HideThenRaise(const Save& event) {

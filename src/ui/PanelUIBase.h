@@ -11,10 +11,11 @@ namespace game {
 
 // The base of the modal windows that pop up over the game. When created it hooks the standard
 // buttons below it ("ButtonMenu", "ButtonCancel", "ButtonSave", "ButtonAgain") and takes the last
-// object whose name holds "Obj" as its window, hidden until shown. A show plays the window's
-// "Trigger" at the end of the frame; a hide waits 0.2 s, so the window's closing can be seen. A
-// click on a standard button waits 0.06 s for the button's press to show, hides the window and
-// raises the button's class-wide event.
+// object whose name holds "Obj" as its window, hidden until shown; while shown the window holds
+// the room (a ModalBlocker: presses reach it alone). A show plays the window's "Trigger" at the end
+// of the frame; a hide waits 0.2 s, so the window's closing can be seen, and a show within those
+// 0.2 s keeps the window up. A click on a standard button waits 0.06 s for the button's press to
+// show, hides the window and raises the button's class-wide event.
 class PanelUIBase : public platform::ComponentClass<PanelUIBase, platform::Behaviour> {
   public:
     using Save = platform::Event<>;
@@ -51,6 +52,8 @@ class PanelUIBase : public platform::ComponentClass<PanelUIBase, platform::Behav
 
     void HookButton(platform::SceneObject& object, void (PanelUIBase::*click)());
     platform::Routine HideThenRaise(const Save& event);
+
+    int _shows = 0;  // shows so far: a hide deactivates the window only if none came after it
 };
 
 }  // namespace game

@@ -32,6 +32,7 @@ TEST(DebugSoundTest, ZClearsThePreferenceStoreInTheFirstSceneOnly) {
 
     t.PressKey(platform::Key::X);
     EXPECT_TRUE(prefs.HasKey("money"));
+    t->input().SetDebugKeys(true);
     t.PressKey(platform::Key::Z);
     EXPECT_FALSE(prefs.HasKey("money"));
     EXPECT_FALSE(prefs.HasKey("languageManual"));

@@ -94,21 +94,37 @@ TEST_F(MusicControllerTest, ASceneChangeNeitherStopsNorRestartsTheTrack) {
     EXPECT_NE(started.front(), track);
 }
 
-// A track whose sound stops reporting early (no sound output, a clip that starts late) must not
-// make the player start a new track in every frame: it waits for the track's length.
-TEST_F(MusicControllerTest, ATrackThatStopsReportingEarlyHoldsTheNextBackForItsLength) {
+// The next track starts when the current one has stopped or its length has passed, whichever
+// comes first: a track stopped early is followed in the next frame, not after a silence as long as
+// the rest of it, and the one that follows plays its whole length.
+TEST_F(MusicControllerTest, ATrackThatStopsEarlyIsFollowedAtOnce) {
+    Start();
+    t.Step(3);
+    AudioHandler& playing = *music().current().handler();
+    const std::string track = music().last;
+    playing.aus->Stop();
+    t.Step();
+    EXPECT_NE(music().last, track);
+    EXPECT_EQ(MusicObjects(), 1);
+    EXPECT_TRUE(AudioController::IsSoundPlaying(StreamGroup::MUSIC));
+    const std::string next = music().last;
+    const float length = static_cast<float>(*music().current().handler());
+    t.StepSeconds(length - 2 * t.frameSeconds());
+    EXPECT_EQ(music().last, next);
+}
+
+// And the other way round: a track that still reports playing after its length (a sound that
+// started late) is stopped, and the next one starts.
+TEST_F(MusicControllerTest, ATrackStillPlayingAfterItsLengthMakesWayForTheNext) {
     Start();
     AudioHandler& playing = *music().current().handler();
     const std::string track = music().last;
     const float length = static_cast<float>(playing);
-    playing.aus->Stop();
-    t.StepSeconds(length - 2 * t.frameSeconds());
-    EXPECT_EQ(music().last, track);
-    EXPECT_EQ(MusicObjects(), 1);
-    t.StepSeconds(2 * t.frameSeconds());
+    playing.aus->SetLoop(true);
+    playing.aus->Play();  // the same track again, now without an end
+    t.StepSeconds(length + t.frameSeconds());
     EXPECT_NE(music().last, track);
     EXPECT_EQ(MusicObjects(), 1);
-    EXPECT_TRUE(AudioController::IsSoundPlaying(StreamGroup::MUSIC));
 }
 
 TEST_F(MusicControllerTest, AnotherMusicSoundHoldsTheNextTrackBackUntilItEnds) {

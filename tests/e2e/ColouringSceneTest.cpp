@@ -37,6 +37,7 @@ class ColouringSceneTest : public ScriptedRun {};
 TEST_F(ColouringSceneTest,
        ExampleScriptTintsTheDressWithTwoPencilsBuysABackgroundAndKeepsTheColourAfterTheMap) {
     platform::AppOptions options = OptionsFor("colouring.txt");
+    options.debugKeys = true;  // the beach is bought with coins from the Q key
     platform::App app(options);
     InstallGame(app.world());
     auto log = std::make_shared<platform::CaptureLogSink>();

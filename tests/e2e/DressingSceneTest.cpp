@@ -20,7 +20,7 @@ using e2e::Rgb;
 
 // A level of the first dressing scene played by its example script.
 TEST(DressingSceneTest, ExampleScriptPlaysALevelFromTheFirstItemToTheNextLevel) {
-    ExampleRun run("docs/examples/dressing.txt", "Game_Character1");
+    ExampleRun run("docs/examples/dressing.txt", {.data = {}, .scene = "Game_Character1", .debugKeys = true});
     std::vector<std::string> asked;
     auto purchases =
         Chargeable::OnTryPurchase.Subscribe([&](Chargeable& tag) { asked.push_back(tag.name()); });

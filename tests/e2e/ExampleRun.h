@@ -52,6 +52,21 @@ class Picture {
     SDL_Surface* surface_ = nullptr;
 };
 
+// From the map's start through the gear and the parental gate into the parents' corner: with the
+// seed 1 and a frame every tenth of a second the gate names six, one, eight.
+inline constexpr const char* kIntoTheMapsCorner =
+    "wait 1s\n"
+    "tap object ButtonParents\n"
+    "wait 1s\n"
+    "press object ButtonHold\n"
+    "wait 3.5s\n"
+    "release\n"
+    "wait 0.5s\n"
+    "tap object Key_6\n"
+    "tap object Key_1\n"
+    "tap object Key_8\n"
+    "wait 1s\n";
+
 // What a screenshot should show at one place: a colour test and its description.
 struct Look {
     const char* shot;
@@ -70,6 +85,7 @@ class ExampleRun {
         std::filesystem::path data;  // empty: a fresh folder, removed with the run
         std::string scene;           // empty: the first of the build list
         float frameSeconds = 0.1f;
+        bool debugKeys = false;  // as with --debug-keys
     };
 
     explicit ExampleRun(const std::string& script, const std::string& scene = {})
@@ -146,6 +162,7 @@ class ExampleRun {
         options.seed = 1;
         options.dataDir = data;
         options.scene = settings.scene;
+        options.debugKeys = settings.debugKeys;
         options.script = std::filesystem::path(DRESSUP_SOURCE_DIR) / script;
         return options;
     }

@@ -142,19 +142,8 @@ TEST(MapTest, AResetFromTheMapsCornerLeavesTheFriendsBareAndTheProgressAtTheStar
     platform::testing::TempFolder folder{"dressup-e2e-map-reset-"};
     const std::filesystem::path data = folder.path() / "data";
     const std::filesystem::path script = folder.path() / "reset.txt";
-    // With the seed 1 and a frame every tenth of a second the gate names six, one, eight.
-    std::ofstream(script) << "wait 1s\n"
-                             "tap object ButtonParents\n"
-                             "wait 1s\n"
-                             "press object ButtonHold\n"
-                             "wait 3.5s\n"
-                             "release\n"
-                             "wait 0.5s\n"
-                             "tap object Key_6\n"
-                             "tap object Key_1\n"
-                             "tap object Key_8\n"
-                             "wait 1s\n"
-                             "tap object MusicDown\n"
+    std::ofstream(script) << e2e::kIntoTheMapsCorner
+                          << "tap object MusicDown\n"
                              "tap object ToggleCalmMode\n"
                              "tap object Language_Portuguese\n"
                              "tap object ButtonReset\n"

@@ -11,10 +11,12 @@
 #include "match3/ColumnManager.h"
 #include "match3/ColumnScript.h"
 #include "match3/GameManager.h"
+#include "match3/LevelButton.h"
 #include "match3/PlayingObject.h"
 #include "platform/app/App.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Transform.h"
+#include "platform/render/TextMesh.h"
 #include "platform/scene/SceneManager.h"
 
 namespace game {
@@ -32,6 +34,7 @@ struct Seen {
     bool linePiece = false;  // a line piece stood on the board
     bool wave = false;       // a line piece fired
     std::vector<std::string> scenes;
+    std::vector<std::string> levelLabels;  // the level select's buttons, left to right
 };
 
 // Looks at the board every frame from an object that stays through the scene changes.
@@ -51,6 +54,21 @@ class Observer : public platform::ComponentClass<Observer, platform::Behaviour> 
         }
         seen->wave = seen->wave || w.FindObject("Horizontal Wave(Clone)") != nullptr ||
                      w.FindObject("Vertical Wave(Clone)") != nullptr;
+        if (seen->levelLabels.empty()) seen->levelLabels = LevelLabels(w);
+    }
+
+    static std::vector<std::string> LevelLabels(platform::World& w) {
+        std::vector<LevelButton*> buttons = w.FindObjectsOfType<LevelButton>();
+        std::sort(buttons.begin(), buttons.end(), [](const LevelButton* a, const LevelButton* b) {
+            return a->transform().position().x < b->transform().position().x;
+        });
+        std::vector<std::string> labels;
+        for (const LevelButton* b : buttons) {
+            const platform::Transform* text = b->transform().Find(LevelButton::kTextName);
+            labels.push_back(text != nullptr ? text->sceneObject().GetComponent<platform::TextMesh>()->text
+                                             : "");
+        }
+        return labels;
     }
 };
 
@@ -96,6 +114,8 @@ TEST(Match3Test, ExampleScriptPlaysALevelFormsAndFiresALinePieceAndGoesBack) {
     EXPECT_THAT(run.seen.scenes,
                 ::testing::ElementsAre(kStartScene, firstLevel,
                                        w.GetService<platform::SceneManager>().buildList().NameAt(0)));
+    EXPECT_THAT(run.seen.levelLabels, ::testing::ElementsAre("1", "2", "3", "4", "5"))
+        << "the level select numbers its levels from one";
     const char* replan = "; if the board the seed fills has changed, plan the script again (docs/match3.md)";
     EXPECT_GT(run.seen.bestScore, 0) << "no swap made a line" << replan;
     EXPECT_TRUE(run.seen.linePiece) << "no line of four formed a line piece" << replan;

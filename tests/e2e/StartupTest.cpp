@@ -42,6 +42,7 @@ class StartupTest : public ::testing::Test {
 
 TEST_F(StartupTest, ScriptedZKeyClearsTheStoreInTheFirstScene) {
     Script("wait 3 frames\nkey Z\n");
+    options.debugKeys = true;
     platform::App& a = Start();
     auto& prefs = a.world().GetService<platform::PreferenceStore>();
     prefs.SetInt("money", 40);
@@ -49,6 +50,36 @@ TEST_F(StartupTest, ScriptedZKeyClearsTheStoreInTheFirstScene) {
     EXPECT_FALSE(prefs.HasKey("money"));
     EXPECT_THAT(log->Texts(platform::LogSource::Game),
                 ::testing::Contains("<color=green>KeyCode.Z DELETE</color>"));
+}
+
+// A child at a laptop presses every developer's key in Mia's scene: without --debug-keys nothing
+// happens; with it Z wipes the store and Q pays coins.
+TEST_F(StartupTest, TheDebugKeysActOnlyWithTheirOption) {
+    for (const bool on : {false, true}) {
+        options.debugKeys = on;
+        options.scene = "Game_Character1";
+        Script("wait 1s\nkey Q\nkey A\nkey Alpha1\nwait 5 frames\nkey Z\nwait 5 frames\n");
+        log = std::make_shared<platform::CaptureLogSink>();
+        platform::App& a = Start();
+        auto& prefs = a.world().GetService<platform::PreferenceStore>();
+        prefs.SetInt("CurrentLevel", 3);
+        prefs.SetInt("money", 40);
+        ASSERT_EQ(a.Run(), 0);
+        std::vector<std::string> keyLines;
+        for (const std::string& line : log->Texts(platform::LogSource::Game)) {
+            if (line.find("KeyCode") != std::string::npos) keyLines.push_back(line);
+        }
+        if (on) {
+            EXPECT_FALSE(prefs.HasKey("CurrentLevel"));
+            EXPECT_EQ(keyLines.size(), 5u) << "Q, A, 1 and Z twice (the scene's and the start-up's)";
+        } else {
+            EXPECT_EQ(prefs.GetInt("CurrentLevel"), 3);
+            EXPECT_EQ(prefs.GetInt("money"), 40);
+            EXPECT_THAT(keyLines, ::testing::IsEmpty());
+        }
+        EXPECT_EQ(a.world().FindObject("MainPanel") == nullptr, on) << "the screenshot key hides the top bar";
+        app.reset();
+    }
 }
 
 TEST_F(StartupTest, AStartSceneThatCannotLoadEndsTheRunWithAnErrorCode) {

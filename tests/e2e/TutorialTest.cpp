@@ -7,11 +7,9 @@
 
 #include "e2e/ExampleRun.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/storage/PreferenceStore.h"
 #include "support/TempFolder.h"
 #include "tutorial/FingerDragAndDrop.h"
 #include "tutorial/FingerTap.h"
-#include "tutorial/TutorialController.h"
 
 namespace game {
 namespace {
@@ -32,12 +30,12 @@ struct Visit {
     int exitCode = -1;
     float tapSeconds = 0;
     float dragSeconds = 0;
-    bool done = false;
     std::vector<std::string> errors;
 };
 
 // The example script played through the executable's own loop, twice on one data folder: a first
 // visit and a second one, with a frame every tenth of a second (the script counts in seconds).
+// Nothing of the hints is kept between visits, so both show them.
 class TutorialTest : public ::testing::Test {
   protected:
     Visit Play() {
@@ -56,8 +54,6 @@ class TutorialTest : public ::testing::Test {
             v.tapSeconds = watcher->tapSeconds;
             v.dragSeconds = watcher->dragSeconds;
         }
-        v.done =
-            run.world().GetService<platform::PreferenceStore>().GetInt(TutorialController::kDoneKey) == 1;
         v.errors = run.errors();
         return v;
     }
@@ -66,13 +62,12 @@ class TutorialTest : public ::testing::Test {
     const std::filesystem::path& data = folder.path();
 };
 
-TEST_F(TutorialTest, TheHintsShowOnAFirstVisitAndNotOnTheNext) {
+TEST_F(TutorialTest, TheHintsShowOnEveryVisit) {
     const Visit first = Play();
     ASSERT_EQ(first.exitCode, 0);
     EXPECT_THAT(first.errors, ::testing::IsEmpty());
     EXPECT_NEAR(first.tapSeconds, 3.0f, 0.15f);  // six taps half a second apart
     EXPECT_GT(first.dragSeconds, 0.5f);          // until the child did the same
-    EXPECT_TRUE(first.done);
     // The child followed the drag hint: the long hair is what Mia wears.
     std::ifstream outfitFile(data / "Characters" / "Character1.json");
     const nlohmann::json outfit = nlohmann::json::parse(outfitFile, nullptr, false);
@@ -89,8 +84,9 @@ TEST_F(TutorialTest, TheHintsShowOnAFirstVisitAndNotOnTheNext) {
     const Visit second = Play();
     ASSERT_EQ(second.exitCode, 0);
     EXPECT_THAT(second.errors, ::testing::IsEmpty());
-    EXPECT_EQ(second.tapSeconds, 0);
-    EXPECT_EQ(second.dragSeconds, 0);
+    EXPECT_NEAR(second.tapSeconds, 3.0f, 0.15f);
+    EXPECT_GT(second.dragSeconds, 0.5f);
+    EXPECT_LT(second.dragSeconds, first.dragSeconds + 1.0f) << "and it stops once the child did the drag";
 }
 
 }  // namespace

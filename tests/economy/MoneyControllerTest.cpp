@@ -135,6 +135,7 @@ TEST_F(MoneyControllerTest, HitsRewardsAndTheQKeyRaiseTheAddEventButSpendingDoes
 
     Superchance::OnHitChance.Raise(*t.Make<Superchance>("Star").GetComponent<Superchance>(), 3);
     ManagerGoogle::Instance->OnUserEarnedReward.Raise();
+    t->input().SetDebugKeys(true);
     t.PressKey(platform::Key::Q);
     hat->TryPurchase();
 

@@ -28,6 +28,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "services/ManagerAnalytics.h"
 #include "services/ManagerGoogle.h"
@@ -148,6 +149,10 @@ class GameControllerTest : public ::testing::Test {
         panel.AddComponent<PanelRewardedVideo>();
         panel.SetActive(true);
     }
+    void CloseOffer() {
+        PanelRewardedVideo::instance->ShowHide(false);
+        t.StepSeconds(0.3f);
+    }
     // A bonus target with a round tap area of radius 1.
     Superchance& BonusTarget(const std::string& name, Vector2 at) {
         SceneObject& o = t.Create(name, {at.x, at.y, 0});
@@ -237,6 +242,9 @@ TEST_F(GameControllerTest, ATapOnAnUnboughtItemBuysItWhenTheCoinsSufficeAndOffer
 
     SetCoins(100);
     t.TapAt(At(hats[1]));
+    EXPECT_FALSE(hats[1]->Chargeable()->IsPurchased()) << "the offer holds the room: the tap is its";
+    CloseOffer();
+    t.TapAt(At(hats[1]));
     EXPECT_TRUE(hats[1]->Chargeable()->IsPurchased());
     EXPECT_THAT(Worn(), ElementsAre("Crown"));
     EXPECT_EQ(MoneyController::Money(), 0);
@@ -253,6 +261,7 @@ TEST_F(GameControllerTest, ADraggedUnboughtItemIsAskedForAtTheTouchAndAgainAtThe
     platform::testing::ExpectNear(hats[1]->transform().position(), {home.x, home.y, 0});
 
     SetCoins(100);
+    CloseOffer();
     t.DragAt(home, SlotOf(DecType::Head) + Vector2{1, 0}, 6);
     EXPECT_EQ(asked, 3);  // bought at the touch, so the drop no longer asks
     EXPECT_THAT(Worn(), ElementsAre("Crown"));
@@ -442,6 +451,24 @@ TEST_F(GameControllerTest, APressHitsEveryBonusTargetUnderItWhileTheLevelRunsAnd
     EXPECT_EQ(MoneyController::Money(), 2);
 }
 
+TEST_F(GameControllerTest, APressOnAButtonOverABonusTargetIsTheButtonsAlone) {
+    BonusTarget("Star", {2, 3});
+    SceneObject& o = t.Create("ButtonOverTheStar", {}, &t->FindObject("ModalCanvas")->transform());
+    auto& rect = o.AddComponent<platform::RectTransform>();
+    rect.sizeDelta = {120, 120};
+    rect.anchoredPosition =
+        t.ToScreen({2, 3}) - platform::Vector2{platform::testing::TestWorld::kScreenWidth / 2.0f,
+                                               platform::testing::TestWorld::kScreenHeight / 2.0f};
+    o.AddComponent<platform::UiImage>();
+    int clicks = 0;
+    auto click = o.AddComponent<platform::UiButton>().onClick.Subscribe([&] { ++clicks; });
+    t.Step();
+    t.TapAt({2, 3});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(MoneyController::Money(), 0);
+    EXPECT_EQ(ProgressController::currentLevelCollectedCoins, 0);
+}
+
 TEST_F(GameControllerTest, AKindButtonShowsItsPanelAloneBesideTheMenu) {
     PanelAlign::ShowPanel(std::string_view("Panel_Head"))->HidePanel();
     t.Make<ButtonDecTypeSelect>("Hats").curDecType = DecType::Head;
@@ -484,6 +511,7 @@ TEST_F(GameControllerTest, TheZKeyWipesCoinsLevelAndPurchasesAtOnce) {
     store.SetInt("money", 300);
     ProgressController::SetCurrentLevel(4);
     hats[1]->Chargeable()->SetPurchased();
+    t->input().SetDebugKeys(true);
     t.PressKey(platform::Key::Z);
     EXPECT_THAT(t.gameLines(), ElementsAre("<color=black>KeyCode.Z</color>"));
     EXPECT_FALSE(store.HasKey("money"));
@@ -492,6 +520,7 @@ TEST_F(GameControllerTest, TheZKeyWipesCoinsLevelAndPurchasesAtOnce) {
 }
 
 TEST_F(GameControllerTest, TheAKeyShowsTheHairPanel) {
+    t->input().SetDebugKeys(true);
     t.PressKey(platform::Key::A);
     EXPECT_THAT(t.gameLines(),
                 ElementsAre("<color=black>KeyCode.A)</color>", "Панель с типом Hair не найдена!"));
@@ -527,6 +556,7 @@ TEST(DebugPrepareForScreenshotsTest, TheDigitOneHidesTheListedObjectsAndTheConso
     SceneObject& coins = t.Create("Coins");
     auto& debug = t.Make<DebugPrepareForScreenshots>("Debug");
     debug.list_ObjsToHide = {banner, coins};
+    t->input().SetDebugKeys(true);
     t.PressKey(platform::Key::Alpha1);
     EXPECT_FALSE(banner.activeSelf());
     EXPECT_FALSE(coins.activeSelf());

@@ -62,15 +62,20 @@ TEST(BoardTest, LongFramesStillFillBeforeLinkingAndKeepTheLinks) {
 }
 
 TEST(BoardTest, FillingLeavesNoReadyMadeLine) {
-    // Three colours on a large board make lines likely unless the fill avoids them.
-    for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
-        TestWorld t;
-        t->random().Seed(seed);
-        Board board(t, TestLevel(Full(8, 8), "ABC"));
-        EXPECT_EQ(board.gm().score, 0) << "seed " << seed;
-        for (PlayingObject* p : board.columns().AllPieces()) {
-            p->AssignLRUD();
-            EXPECT_FALSE(p->MakesLine(p->name())) << "seed " << seed;
+    // Three colours on a large board make lines likely unless the fill avoids them; line pieces
+    // placed by the layout count with the plain pieces of their colour.
+    const std::vector<std::string> withLinePieces = {"12121212", "21212121", "11221122", "22112211",
+                                                     "12121212", "21212121", "11221122", "22112211"};
+    for (const auto& cells : {Full(8, 8), withLinePieces}) {
+        for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+            TestWorld t;
+            t->random().Seed(seed);
+            Board board(t, TestLevel(cells, "ABC"));
+            EXPECT_EQ(board.gm().score, 0) << "seed " << seed << ", layout " << cells[0];
+            for (PlayingObject* p : board.columns().AllPieces()) {
+                p->AssignLRUD();
+                EXPECT_FALSE(p->MakesLine(p->name())) << "seed " << seed << ", layout " << cells[0];
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "AdsFixture.h"
@@ -93,6 +94,38 @@ TEST_F(ManagerGoogleTest, AClosedInterstitialIsReplacedByExactlyOneFreshOne) {
     EXPECT_EQ(ads().liveFullScreenAds("interstitial"), 1);
     ASSERT_TRUE(m._interstitialAd);
     EXPECT_TRUE(m._interstitialAd->CanShowAd());
+}
+
+// Without a network the interstitial's loads fail: each is tried again, 2, 4, 8 s after the one
+// before failed and so on, and once the network is back the next level's interstitial shows.
+TEST_F(ManagerGoogleTest, AFailedInterstitialLoadIsTriedAgainLaterEachTime) {
+    ManagerGoogle& m = Start(DesktopAdsMode::FailLoad);
+    std::vector<double> asked;
+    const auto interstitialLoads = [&] {
+        return std::count_if(ads().requests().begin(), ads().requests().end(),
+                             [](const platform::AdRequestRecord& r) { return r.format == "interstitial"; });
+    };
+    for (std::ptrdiff_t seen = 0; t->time().time() < 20.0;) {
+        t.Step();
+        if (interstitialLoads() > seen) {
+            seen = interstitialLoads();
+            asked.push_back(t->time().time());
+        }
+    }
+    ASSERT_EQ(asked.size(), 4u) << "at the start, then about 2.5, 7 and 15.5 s";
+    for (std::size_t i = 1; i < asked.size(); ++i) {
+        const double wait = static_cast<double>(ManagerGoogle::kFirstRetrySeconds) * (1 << (i - 1));
+        EXPECT_NEAR(asked[i] - asked[i - 1], platform::DesktopAds::kLoadSeconds + wait, 0.25)
+            << "retry " << i;
+    }
+
+    ads().SetMode(DesktopAdsMode::Ok);
+    t.StepSeconds(17.0f);
+    t.log().Clear();
+    m.ShowInterstitialAd();
+    t.Step();
+    EXPECT_THAT(t.gameLines(), ElementsAre("Showing interstitial ad."));
+    EXPECT_EQ(ads().fullScreenFormat(), "interstitial");
 }
 
 TEST_F(ManagerGoogleTest, ARewardedAdCountsDownEarnsTheRewardAndOnCloseReloadsBeforeItTellsOfTheClose) {
@@ -204,10 +237,14 @@ const std::string kShowFailed =
 INSTANTIATE_TEST_SUITE_P(
     Modes, ManagerGoogleFailureTest,
     ::testing::Values(
-        FailingCase{"FailLoad",
-                    DesktopAdsMode::FailLoad,
-                    {"Loading the rewarded interstitial ad.", "Interstitial ad is not ready yet.",
-                     "rewarded interstitial ad failed to load an ad with error : " + kNoFill}},
+        FailingCase{
+            "FailLoad",
+            DesktopAdsMode::FailLoad,
+            {"Loading the rewarded interstitial ad.", "Interstitial ad is not ready yet.",
+             "rewarded interstitial ad failed to load an ad with error : " + kNoFill,
+             // the interstitial's retries, 2 and 4 s after the failures before
+             "Loading the interstitial ad.", "interstitial ad failed to load an ad with error : " + kNoFill,
+             "Loading the interstitial ad.", "interstitial ad failed to load an ad with error : " + kNoFill}},
         FailingCase{
             "FailShow",
             DesktopAdsMode::FailShow,

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/ui/ModalBlocker.h"
 #include "tutorial/FingerDragAndDrop.h"
 #include "tutorial/FingerFixture.h"
 #include "tutorial/FingerTap.h"
@@ -90,6 +91,33 @@ TEST_F(FingerTutorialTest, ADragHintSlidesAtItsSpeedAndLiftsOnArrivalEveryRun) {
     EXPECT_EQ(finishedAt[0].finger, &finger);
     EXPECT_FALSE(finishedAt[0].pressed);
     EXPECT_EQ(FingerCount(), 0u);
+}
+
+// While a modal window is up a drag hint stands still and a tap hint starts no further tap; both go
+// on from where they were once it has gone.
+TEST_F(FingerTutorialTest, HintsWaitWhereTheyAreWhileAWindowIsOpen) {
+    platform::SceneObject& from = t.Create("From", {0, 0, 0});
+    platform::SceneObject& to = t.Create("To", {3, 4, 0});
+    platform::SceneObject& window = t.Create("Window");
+    window.SetActive(false);
+    window.AddComponent<platform::ModalBlocker>();
+    t.Step();
+    FingerTutorialObj& drag = *FingerTutorial::PlayDragAndDrop(&from.transform(), &to.transform());
+    FingerTutorialObj& tap = *FingerTutorial::PlayTap(&from.transform());
+    tap.SetLoopCycle(5);
+    t.Step(10);
+    window.SetActive(true);
+    t.Step();
+    const Vector3 stood = drag.transform().position();
+    t.StepSeconds(3.0f);
+    EXPECT_EQ(drag.transform().position(), stood);
+    EXPECT_EQ(tap.loopCycle(), 4) << "its second run ended under the window, and it waits";
+    EXPECT_TRUE(Pressed(drag));
+
+    window.SetActive(false);
+    t.Step(2);
+    EXPECT_GT(drag.transform().position().magnitude(), stood.magnitude());
+    EXPECT_EQ(tap.loopCycle(), 3);
 }
 
 TEST_F(FingerTutorialTest, ADragOntoItsOwnStartEndsAfterOneFrame) {

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/storage/PreferenceStore.h"
 #include "support/CaseName.h"
 #include "tutorial/FingerDragAndDrop.h"
 #include "tutorial/FingerFixture.h"
@@ -63,9 +62,6 @@ class TutorialControllerTest : public ::testing::Test, public testing::FingerFix
         auto fingers = t->FindObjectsOfType<T>();
         return fingers.empty() ? nullptr : fingers.front();
     }
-    bool Stored() {
-        return t->GetService<platform::PreferenceStore>().GetInt(TutorialController::kDoneKey) == 1;
-    }
 
     Character* character = nullptr;
     DecorItem* wornHair = nullptr;
@@ -89,7 +85,6 @@ TEST_F(TutorialControllerTest, ASecondAfterTheStartAFingerTapsOneOfTheChancesSix
     EXPECT_EQ(tap->loopCycle(), 5);
     t.StepSeconds(3.0f);
     EXPECT_TRUE(Fingers().empty());
-    EXPECT_FALSE(Stored());  // only the drag hint completes the hints
 }
 
 struct ChancesCase {
@@ -144,7 +139,6 @@ TEST_F(TutorialControllerTest, AShownPanelOfAWornKindDragsOneOfItsFirstItemsOnto
     EXPECT_EQ(drag->speed(), 2.0f);
     EXPECT_EQ(drag->transform().localScale(), Vector3(0.3f, 0.3f, 0));
     EXPECT_TRUE(tutorial->isShownOnPanel);
-    EXPECT_TRUE(Stored());
 
     hairPanel->HidePanel();
     Show(*hatPanel);
@@ -170,18 +164,20 @@ TEST_F(TutorialControllerTest, APanelWithOneItemDragsFromIt) {
     EXPECT_EQ(Finger<FingerDragAndDrop>()->startPos()->name(), "Panel_Single_Item0");
 }
 
-TEST_F(TutorialControllerTest, OnceTheHintsAreDoneALaterVisitShowsNone) {
+TEST_F(TutorialControllerTest, EveryVisitShowsBothHintsAgain) {
+    t.camera().sceneObject().SetSurvivesSceneChanges(true);
     BuildScene();
     Show(*hairPanel);
-    ASSERT_TRUE(Stored());
+    ASSERT_TRUE(tutorial->isShownOnPanel);
     t->ReplaceActiveScene(t->NewScene("Again"));
     t.Step();
     buttons.clear();
     BuildScene();
-    t.StepSeconds(1.5f);
+    EXPECT_FALSE(tutorial->isShownOnPanel);
+    t.StepSeconds(1.05f);
+    EXPECT_NE(Finger<FingerTap>(), nullptr);
     Show(*hairPanel);
-    EXPECT_TRUE(Fingers().empty());
-    EXPECT_TRUE(tutorial->isShownOnPanel);
+    EXPECT_NE(Finger<FingerDragAndDrop>(), nullptr);
 }
 
 // Once the shown item is on the character, or the worn one is off, the finger would drag the
@@ -214,12 +210,11 @@ class TutorialWithoutFingerTest : public TutorialControllerTest {
     TutorialWithoutFingerTest() : TutorialControllerTest(false) {}
 };
 
-TEST_F(TutorialWithoutFingerTest, WithoutAFingerTemplateNothingIsShownNorStored) {
+TEST_F(TutorialWithoutFingerTest, WithoutAFingerTemplateNothingIsShown) {
     BuildScene();
     t.StepSeconds(1.5f);
     Show(*hairPanel);
     EXPECT_TRUE(Fingers().empty());
-    EXPECT_FALSE(Stored());
     EXPECT_THAT(t.engineLines(), ::testing::Contains(::testing::HasSubstr("has no finger template")));
 }
 

@@ -82,17 +82,23 @@ TEST_F(CameraControllerTest, FollowingWithAnOffsetNeverCountsAsArrived) {
     EXPECT_THAT(journal, ElementsAre("move started @1"));
 }
 
+// The camera freezes where it is and at the size it has: it neither moves nor zooms on.
 TEST_F(CameraControllerTest, AFollowedObjectThatIsDestroyedEndsTheFollowWhereTheCameraIs) {
     auto& kite = t.Create("Kite", {4, 0, 0});
-    controller->SetFollow(std::string("Kite")).AllowMove(true);
+    controller->SetFollow(std::string("Kite")).SetScale(8).AllowMove(true);
     t.Step(10);
     t->DestroyImmediate(kite);
     t.Step();
     const Vector3 frozen = CameraAt();
+    const float size = t.camera().orthographicSize;
+    EXPECT_GT(size, 5.1f);
+    EXPECT_LT(size, 7.0f);
     t.Step(10);
     EXPECT_EQ(CameraAt(), frozen);
+    EXPECT_EQ(t.camera().orthographicSize, size);
     EXPECT_FALSE(controller->needFollow);
-    EXPECT_THAT(journal, ElementsAre("move started @1", "move finished @11"));
+    EXPECT_THAT(journal, ElementsAre("move started @1", "scale started @1", "move finished @11",
+                                     "scale finished @11"));
     // With nothing followed, stopping the follow changes nothing.
     controller->SetTarget(1, 1);
     controller->StopFollow();

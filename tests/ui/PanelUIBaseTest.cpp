@@ -4,6 +4,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiFixture.h"
+#include "platform/ui/UiSystem.h"
 #include "ui/PanelUICamera.h"
 #include "ui/PanelUISave.h"
 
@@ -89,7 +90,9 @@ TEST_F(PanelUIBaseTest, TheWindowIsHiddenUntilShownThenAppearsAtOnceWithItsTrigg
     EXPECT_TRUE(panel.anim->GetBool("Trigger"));
 }
 
-TEST_F(PanelUIBaseTest, AHideKeepsTheWindowFor0_2SecondsAndUndoesAShowMadeMeanwhile) {
+// A window opened again while it is closing (a child taps its button twice) stays open; the next
+// hide closes it as usual.
+TEST_F(PanelUIBaseTest, AHideKeepsTheWindowFor0_2SecondsAndAShowMadeMeanwhileKeepsItUp) {
     PanelUIBase& panel = MakePanel();
     panel.ShowHide(true);
     t.Step();
@@ -99,7 +102,43 @@ TEST_F(PanelUIBaseTest, AHideKeepsTheWindowFor0_2SecondsAndUndoesAShowMadeMeanwh
     EXPECT_TRUE(window->activeSelf());
     panel.ShowHide(true);
     t.StepSeconds(0.04f);
+    EXPECT_TRUE(window->activeSelf());
+    t.StepSeconds(1.0f);
+    EXPECT_TRUE(window->activeSelf());
+
+    panel.ShowHide(false);
+    t.StepSeconds(0.22f);
     EXPECT_FALSE(window->activeSelf());
+}
+
+// While the window is up it holds the room: the UI finds only it, and every press is the UI's,
+// even one beside the window's own rectangle.
+TEST_F(PanelUIBaseTest, AShownWindowHoldsTheRoomUntilItHasHidden) {
+    auto& behind = platform::testing::MakeCanvas(t, "Behind");
+    platform::testing::MakeImage(t, "Lower", behind.transform(), {800, 600}, {}, platform::Color::white())
+        .sceneObject()
+        .AddComponent<platform::UiButton>();
+    PanelUIBase& panel = MakePanel();
+    auto& ui = t->GetService<platform::UiSystem>();
+    const platform::Vector2 beside = Centre({0, 290});  // in the window's 800 x 600, above its buttons
+    EXPECT_FALSE(ui.modalOpen());
+    panel.ShowHide(true);
+    t.Step();
+    EXPECT_TRUE(ui.modalOpen());
+    const auto hits = ui.RaycastAll(beside);
+    ASSERT_EQ(hits.size(), 0u) << "the window's own rectangle has no picture; nothing behind it counts";
+    t.PointerDown({5, 5});
+    t.Step();
+    EXPECT_FALSE(t->input().GetMouseButton(0)) << "the press is the window's";
+    t.PointerUp({5, 5});
+    t.Step();
+
+    panel.ShowHide(false);
+    t.StepSeconds(0.1f);
+    EXPECT_TRUE(ui.modalOpen()) << "still up while it hides";
+    t.StepSeconds(0.12f);
+    EXPECT_FALSE(ui.modalOpen());
+    EXPECT_EQ(ui.RaycastAll(beside).size(), 1u);
 }
 
 struct ButtonCase {
@@ -207,7 +246,7 @@ TEST_F(PanelUIBaseTest, TheCameraCompanionPutsItsCanvasInFrontOfEverySpriteThrou
 
     EXPECT_EQ(canvas.renderMode, platform::CanvasRenderMode::ScreenSpaceCamera);
     EXPECT_EQ(canvas.worldCamera.Get(), &t.camera());
-    EXPECT_EQ(canvas.sortingLayerName, "UI");
+    EXPECT_EQ(canvas.sortingLayerName, "Windows");
     EXPECT_EQ(canvas.sortingOrder, 1000);
 }
 

@@ -46,6 +46,7 @@ App::App(AppOptions options, FrameTimeReport::Clock::time_point started)
         }
     }
     if (!options_.headless) GoHeadlessWithoutDisplay();
+    world_->input().SetDebugKeys(options_.debugKeys);
     InstallModules(*world_, options_.moduleSettings());
     if (RenderService* render = world_->TryGetService<RenderService>()) {
         hooks_.saveScreenshot = [render](const std::filesystem::path& file) {

@@ -194,6 +194,10 @@ std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptio
                    "How the test advertisements behave: ok, fail-load (every load fails), fail-show (every "
                    "show fails) or slow (loads take 4 s)")
         ->check(CLI::IsMember({"ok", "fail-load", "fail-show", "slow"}));
+    cli.add_flag("--debug-keys", o.debugKeys,
+                 "Turn on the developer's keys, which are off otherwise: Z clears every stored key "
+                 "(coins, level, purchases, settings), Q adds coins, A shows the hair panel, 1 hides "
+                 "objects for screenshots");
     cli.footer(
         fmt::format("Exit codes:\n"
                     "  {}  done\n"

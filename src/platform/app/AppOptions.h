@@ -28,6 +28,7 @@ struct AppOptions {
     std::filesystem::path statsFile;  // the frame-time report, written at exit
     bool vsync = true;                // false: frames as fast as they can be made
     DesktopAdsMode ads = DesktopAdsMode::Ok;
+    bool debugKeys = false;  // the developer's keys act (Input::SetDebugKeys)
 
     // What the modules take from the command line.
     ModuleSettings moduleSettings() const;

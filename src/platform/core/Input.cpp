@@ -63,6 +63,8 @@ std::optional<Key> KeyFromName(std::string_view name) {
 }
 
 void Input::BeginFrame() {
+    // A claimed press ends with its release: the next press starts unclaimed.
+    if (!buttons_[Index(kPrimaryButton)].held) claimed_ = false;
     for (auto& b : buttons_)
         b.down = b.up = false;
     pointerCanceled_ = false;

@@ -48,9 +48,16 @@ class Input {
     static constexpr int kPrimaryButton = 0;
     static constexpr int kButtonCount = 3;
 
-    bool GetMouseButtonDown(int button) const { return Valid(button) && buttons_[Index(button)].down; }
-    bool GetMouseButton(int button) const { return Valid(button) && buttons_[Index(button)].held; }
-    bool GetMouseButtonUp(int button) const { return Valid(button) && buttons_[Index(button)].up; }
+    struct ButtonState {
+        bool down = false;
+        bool held = false;
+        bool up = false;
+    };
+
+    // The button this frame, as the scene sees it: a press claimed by the UI reads as no press.
+    bool GetMouseButtonDown(int button) const { return Seen(button).down; }
+    bool GetMouseButton(int button) const { return Seen(button).held; }
+    bool GetMouseButtonUp(int button) const { return Seen(button).up; }
     // The pointer in pixels with the origin at the bottom left; z is 0.
     Vector3 mousePosition() const { return {mouse_.x, mouse_.y, 0.0f}; }
 
@@ -94,6 +101,24 @@ class Input {
     using PointerFilter = std::function<bool(PointerAction action, Vector2 pixels)>;
     void SetPointerFilter(PointerFilter filter) { filter_ = std::move(filter); }
 
+    // The UI's event system, which follows the pointer before anything of the scene does, claims
+    // a press of the primary button that is its alone (one on a button, or any while a window
+    // holds the room): until that press ends, its press, hold and release reach nothing else, so that
+    // the scene behind never also acts on it. A later press that the UI does not take is the
+    // scene's again. `ButtonAsItIs` reads the button whoever has its press: the UI's own view.
+    void SetPressClaimed(bool claimed) { claimed_ = claimed; }
+    bool pressClaimed() const { return claimed_; }
+    ButtonState ButtonAsItIs(int button) const {
+        return Valid(button) ? buttons_[Index(button)] : ButtonState{};
+    }
+
+    // The developer's keys (clearing the store, adding coins, ...) act only where they are turned
+    // on: a child's stray key press must never change the game.
+    void SetDebugKeys(bool on) { debugKeys_ = on; }
+    bool debugKeys() const { return debugKeys_; }
+    // The key went down this frame and the debug keys are on.
+    bool GetDebugKeyDown(Key key) const { return debugKeys_ && GetKeyDown(key); }
+
   private:
     enum class Kind { Move, Down, Up, Cancel };
     struct PointerEvent {
@@ -110,11 +135,6 @@ class Input {
         TouchPhase phase;
         Vector2 pixels;
     };
-    struct ButtonState {
-        bool down = false;
-        bool held = false;
-        bool up = false;
-    };
     using Event = std::variant<PointerEvent, KeyEvent, TouchEvent>;
 
     static bool Valid(int button) { return button >= 0 && button < kButtonCount; }
@@ -125,6 +145,9 @@ class Input {
     void Apply(const TouchEvent& e);
 
     bool Taken(PointerAction action, Vector2 pixels) const { return filter_ && filter_(action, pixels); }
+    ButtonState Seen(int button) const {
+        return button == kPrimaryButton && claimed_ ? ButtonState{} : ButtonAsItIs(button);
+    }
 
     std::vector<Event> queue_;
     PointerFilter filter_;
@@ -133,6 +156,8 @@ class Input {
     std::vector<Touch> touches_;
     bool pointerCanceled_ = false;
     std::bitset<static_cast<std::size_t>(Key::Count)> keysDown_, keysHeld_, keysUp_;
+    bool claimed_ = false;
+    bool debugKeys_ = false;
 };
 
 }  // namespace platform

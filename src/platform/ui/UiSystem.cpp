@@ -11,6 +11,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/ModalBlocker.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiButton.h"
@@ -48,6 +49,7 @@ bool IsViewport(const SceneObject& o) {
 
 // What a walk over a canvas does at each graphic and at each viewport it enters and leaves.
 struct UiSystem::Walker {
+    std::function<void(SceneObject&)> enterObject;  // before its graphics; may be left empty
     std::function<void(Graphic&)> graphic;
     std::function<void(const RectTransform&)> enterClip;
     std::function<void()> leaveClip;
@@ -63,6 +65,7 @@ UiSystem::UiSystem(World& world) : world_(world) {
     types.Register<UiText>();
     types.Register<UiButton>();
     types.Register<ScrollView>();
+    types.Register<ModalBlocker>();
     if (auto* render = world.TryGetService<RenderService>()) render->AddDrawSource(*this);
     step_ = world.frameSteps().uiEvents.Fill([this] {
         LayOut();
@@ -90,6 +93,15 @@ void UiSystem::Add(UiButton& button) {
 
 void UiSystem::Remove(UiButton& button) {
     std::erase(buttons_, &button);
+}
+
+void UiSystem::Add(ModalBlocker& blocker) {
+    if (std::find(blockers_.begin(), blockers_.end(), &blocker) == blockers_.end())
+        blockers_.push_back(&blocker);
+}
+
+void UiSystem::Remove(ModalBlocker& blocker) {
+    std::erase(blockers_, &blocker);
 }
 
 std::vector<Canvas*> UiSystem::RootCanvases() const {
@@ -154,6 +166,7 @@ void UiSystem::LayOut() {
 
 void UiSystem::Walk(SceneObject& object, Walker& walker) const {
     if (!object.activeInHierarchy()) return;
+    if (walker.enterObject) walker.enterObject(object);
     for (Graphic* g : object.GetComponents<Graphic>()) {
         if (g->enabled()) walker.graphic(*g);
     }
@@ -192,7 +205,15 @@ std::vector<UiHit> UiSystem::RaycastAll(Vector2 screen) {
         };
         std::vector<std::array<Vector2, 4>> clips;
         std::vector<UiHit> inCanvas;
+        bool blocked = false;
         Walker walker;
+        // What this canvas drew before an open modal window lies behind it.
+        walker.enterObject = [&](SceneObject& o) {
+            const auto* blocker = o.GetComponent<ModalBlocker>();
+            if (blocker == nullptr || !blocker->enabled()) return;
+            inCanvas.clear();
+            blocked = true;
+        };
         walker.enterClip = [&](const RectTransform& v) { clips.push_back(toScreen(v.worldCorners())); };
         walker.leaveClip = [&] { clips.pop_back(); };
         walker.graphic = [&](Graphic& g) {
@@ -206,6 +227,7 @@ std::vector<UiHit> UiSystem::RaycastAll(Vector2 screen) {
         };
         Walk(canvas->sceneObject(), walker);
         hits.insert(hits.end(), inCanvas.rbegin(), inCanvas.rend());
+        if (blocked) break;  // the canvases below lie behind the window
     }
     return hits;
 }
@@ -238,19 +260,20 @@ bool UiSystem::Under(Vector2 screen, const SceneObject* object) {
 }
 
 void UiSystem::FollowPointer() {
-    const Input& input = world_.input();
+    Input& input = world_.input();
     const Vector2 at = static_cast<Vector2>(input.mousePosition());
-    const bool down = input.GetMouseButtonDown(Input::kPrimaryButton);
-    const bool held = input.GetMouseButton(Input::kPrimaryButton);
-    const bool up = input.GetMouseButtonUp(Input::kPrimaryButton);
+    const auto [down, held, up] = input.ButtonAsItIs(Input::kPrimaryButton);
     if (!down && !held && !up) {
         pressTaken_ = false;
         return;
     }
     if (down) {
         const auto hits = RaycastAll(at);
-        pressTaken_ = !hits.empty();
+        pressTaken_ = !hits.empty() || modalOpen();
         pressed_ = hits.empty() ? nullptr : hits.front().object.Get();
+        // A press on a button, or any while a window holds the room, is the UI's alone; one on
+        // another element (a list, say) still reaches the scene's gestures.
+        input.SetPressClaimed(modalOpen() || EnabledAbove<UiButton>(pressed_.Get()) != nullptr);
         pressedButton_ = ButtonAbove(pressed_.Get());
         dragTarget_ = EnabledAbove<ScrollView>(pressed_.Get());
         pressAt_ = at;

@@ -15,6 +15,7 @@ namespace platform {
 
 class Canvas;
 class Graphic;
+class ModalBlocker;
 class RectTransform;
 class ScrollView;
 class UiButton;
@@ -29,8 +30,10 @@ struct UiHit {
 // The UI's event system and layout. Every frame, before collider callbacks and frame ticks, it
 // lays out the canvases and follows the primary pointer: a press goes to the topmost UI element
 // under it; a drag of more than a few pixels goes to the scroll view around that element (and
-// spoils the click); a release on the button that was pressed clicks it. The game asks it what
-// lies under a screen point, and whether the current press was taken by the UI.
+// spoils the click); a release on the button that was pressed clicks it. A press on a button (even
+// one that takes no clicks now), and any press while a modal window is open, is claimed in the
+// input, so the scene behind sees none of it. The game asks it what lies under a screen point, whether the
+// current press was taken by the UI, and whether a modal window holds the room.
 class UiSystem final : public WorldService, public DrawSource {
   public:
     static constexpr float kDragThreshold = 10.0f;  // pixels the pointer moves before a press becomes a drag
@@ -40,14 +43,17 @@ class UiSystem final : public WorldService, public DrawSource {
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
-    // Every UI element that takes presses under the point (pixels, origin bottom left), topmost first;
-    // none in a frame whose pointer release was canceled (Input::pointerCanceled).
+    // Every UI element that takes presses under the point (pixels, origin bottom left), topmost
+    // first; nothing drawn behind an open modal window, and none in a frame whose pointer release
+    // was canceled (Input::pointerCanceled).
     std::vector<UiHit> RaycastAll(Vector2 screen);
     bool IsPointerOverUi(Vector2 screen) { return !RaycastAll(screen).empty(); }
     bool IsPointerOverUi();
     // The current press (or the one released this frame) began on a UI element.
     bool pressTakenByUi() const { return pressTaken_; }
     SceneObject* pressedObject() const { return pressed_.Get(); }
+    // A modal window (a ModalBlocker's object) is open.
+    bool modalOpen() const { return !blockers_.empty(); }
 
     // A screen point on a canvas's plane, in world units.
     Vector3 ScreenToWorld(const Canvas& canvas, Vector2 screen) const;
@@ -58,6 +64,8 @@ class UiSystem final : public WorldService, public DrawSource {
     void Remove(Canvas& canvas);
     void Add(UiButton& button);
     void Remove(UiButton& button);
+    void Add(ModalBlocker& blocker);
+    void Remove(ModalBlocker& blocker);
 
     void CollectDrawItems(std::vector<Item>& out) override;
 
@@ -78,6 +86,7 @@ class UiSystem final : public WorldService, public DrawSource {
     World& world_;
     std::vector<Canvas*> canvases_;
     std::vector<UiButton*> buttons_;
+    std::vector<ModalBlocker*> blockers_;
     std::uint64_t nextSequence_ = 1;
     HookBinding step_;
     // The press being followed.

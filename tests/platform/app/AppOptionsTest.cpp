@@ -82,6 +82,8 @@ TEST(AppOptionsTest, OptionsFillTheirFields) {
          [](const AppOptions& o) { return o.moduleSettings().ads == DesktopAdsMode::FailShow; },
          "ads mode"},
         {{}, [](const AppOptions& o) { return o.ads == DesktopAdsMode::Ok; }, "ads work by default"},
+        {{}, [](const AppOptions& o) { return !o.debugKeys; }, "no debug keys by default"},
+        {{"--debug-keys"}, [](const AppOptions& o) { return o.debugKeys; }, "debug keys"},
     };
     for (const auto& c : cases) {
         const Parsed p = ParseLine(c.args);
@@ -143,14 +145,15 @@ TEST(AppOptionsTest, BadOptionsExitWithTheUsageCodeAndOneLineThatNamesTheFault) 
 TEST(AppOptionsTest, HelpListsEveryOptionAndExitsCleanly) {
     const Parsed p = ParseLine({"--help"});
     ASSERT_EQ(p.exitCode, 0);
-    for (const char* option :
-         {"--data-dir", "--lang", "--seed", "--scene", "--headless", "--frames", "--fixed-dt", "--script",
-          "--screenshot", "--log-file", "--verbose", "--stats", "--no-vsync", "--ads", "--help"}) {
+    for (const char* option : {"--data-dir", "--lang", "--seed", "--scene", "--headless", "--frames",
+                               "--fixed-dt", "--script", "--screenshot", "--log-file", "--verbose", "--stats",
+                               "--no-vsync", "--ads", "--debug-keys", "--help"}) {
         EXPECT_NE(p.out.find(option), std::string::npos) << option;
     }
     EXPECT_NE(p.out.find("English (en) or Russian (ru)"), std::string::npos) << "the languages --lang takes";
     EXPECT_NE(p.out.find("~/.local/share/dressup"), std::string::npos) << "the default data folder";
     EXPECT_NE(p.out.find("  2  a bad option"), std::string::npos) << "the usage exit code";
+    EXPECT_NE(p.out.find("Z clears every stored key"), std::string::npos);
 }
 
 TEST(AppOptionsTest, WithoutTheGamesLanguagesAnyLanguageTheDeviceKnowsIsTaken) {

@@ -60,6 +60,43 @@ TEST(InputTest, KeysAndTouchesMoveThroughTheirPhases) {
     EXPECT_EQ(in.touchCount(), 0);
 }
 
+// A press claimed by the UI is seen by nothing else from its press to its release; the next press
+// is everyone's again unless claimed anew.
+TEST(InputTest, AClaimedPressReadsAsNoPressUntilItEnds) {
+    Input in;
+    in.QueuePointerDown(0, {10, 20});
+    in.BeginFrame();
+    in.SetPressClaimed(true);
+    EXPECT_FALSE(in.GetMouseButtonDown(0));
+    EXPECT_FALSE(in.GetMouseButton(0));
+    EXPECT_TRUE(in.ButtonAsItIs(0).down) << "the UI still reads it";
+    EXPECT_EQ(in.mousePosition(), (Vector3{10, 20, 0}));
+
+    in.BeginFrame();
+    EXPECT_FALSE(in.GetMouseButton(0));
+    EXPECT_TRUE(in.ButtonAsItIs(0).held);
+    in.QueuePointerUp(0, {10, 20});
+    in.BeginFrame();
+    EXPECT_FALSE(in.GetMouseButtonUp(0));
+    EXPECT_TRUE(in.ButtonAsItIs(0).up);
+
+    in.QueuePointerDown(0, {30, 40});
+    in.BeginFrame();
+    EXPECT_FALSE(in.pressClaimed());
+    EXPECT_TRUE(in.GetMouseButtonDown(0));
+    EXPECT_FALSE(in.GetMouseButtonDown(1)) << "other buttons are read as they are";
+}
+
+TEST(InputTest, DebugKeysActOnlyWhenTurnedOn) {
+    Input in;
+    in.QueueKeyDown(Key::Z);
+    in.BeginFrame();
+    EXPECT_TRUE(in.GetKeyDown(Key::Z));
+    EXPECT_FALSE(in.GetDebugKeyDown(Key::Z));
+    in.SetDebugKeys(true);
+    EXPECT_TRUE(in.GetDebugKeyDown(Key::Z));
+}
+
 TEST(InputTest, KeyNamesRoundTrip) {
     for (Key k : {Key::A, Key::Z, Key::Alpha1, Key::F12, Key::Space})
         EXPECT_EQ(KeyFromName(KeyName(k)), k);

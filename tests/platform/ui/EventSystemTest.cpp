@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "platform/ui/ModalBlocker.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiButton.h"
 #include "support/CaseName.h"
@@ -110,6 +111,66 @@ TEST(EventSystemTest, RaycastFindsElementsTopmostFirst) {
         << "a canvas without a raycaster takes no presses";
     child.sceneObject().SetActive(false);
     EXPECT_EQ(ui.RaycastAll(Centre()).size(), 1u);
+}
+
+// A press on a button is the UI's alone; one on another element (a picture, a list) still
+// reaches the scene's own pointer readers.
+TEST(EventSystemTest, APressOnAButtonIsClaimedFromTheSceneAndOneOnAPictureIsNot) {
+    ButtonFixture f;
+    MakeImage(f.t, "Picture", f.canvas.transform(), {100, 100}, {300, 0}, Color::red());
+    f.button.interactable = false;
+    const Input& input = f.t->input();
+    f.t.PointerDown(Centre());
+    f.t.Step();
+    EXPECT_FALSE(input.GetMouseButtonDown(0)) << "even a button that takes no clicks now";
+    EXPECT_FALSE(input.GetMouseButton(0));
+    f.t.PointerUp(Centre());
+    f.t.Step();
+    EXPECT_FALSE(input.GetMouseButtonUp(0));
+
+    f.t.PointerDown(Centre({300, 0}));
+    f.t.Step();
+    EXPECT_TRUE(f.t->GetService<UiSystem>().pressTakenByUi());
+    EXPECT_TRUE(input.GetMouseButton(0));
+}
+
+// A modal window holds the room: nothing drawn behind it is found or pressed, what is drawn over
+// it still is, and every press, even one beside the window, is the UI's alone.
+TEST(EventSystemTest, AnOpenModalWindowHoldsTheRoom) {
+    ButtonFixture f;  // a button behind the window
+    Canvas& front = MakeCanvas(f.t, "Front");
+    RectTransform& window = MakeRect(f.t, "Window", front.transform(), {300, 300}, {-200, 0});
+    UiImage& inWindow = MakeImage(f.t, "Body", window.transform(), {300, 300}, {}, Color::white());
+    UiImage& over = MakeImage(f.t, "Over", front.transform(), {50, 50}, {-200, 0}, Color::green());
+    window.sceneObject().SetActive(false);
+    window.sceneObject().AddComponent<ModalBlocker>();
+    UiSystem& ui = f.t->GetService<UiSystem>();
+    f.t.Step();
+    EXPECT_FALSE(ui.modalOpen());
+    EXPECT_EQ(ui.RaycastAll(Centre()).size(), 1u);
+
+    window.sceneObject().SetActive(true);
+    f.t.Step();
+    EXPECT_TRUE(ui.modalOpen());
+    EXPECT_TRUE(ui.RaycastAll(Centre()).empty()) << "the button lies behind the window";
+    const auto hits = ui.RaycastAll(Centre({-200, 0}));
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].graphic.Get(), &over);
+    EXPECT_EQ(hits[1].graphic.Get(), &inWindow);
+    f.t.PointerDown(Centre());
+    f.t.Step();
+    EXPECT_FALSE(f.t->input().GetMouseButton(0));
+    f.t.PointerUp(Centre());
+    f.t.Step();
+    EXPECT_EQ(f.clicks, 0);
+
+    window.sceneObject().SetActive(false);
+    f.t.Step();
+    EXPECT_FALSE(ui.modalOpen());
+    f.t.PointerDown(Centre());
+    f.t.PointerUp(Centre());
+    f.t.Step();
+    EXPECT_EQ(f.clicks, 1);
 }
 
 // A vertical list: a 200 x 200 viewport over content 200 x 600, the content's top at the view's top.

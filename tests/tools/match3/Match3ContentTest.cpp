@@ -68,13 +68,14 @@ TEST(Match3ContentTest, TheBuilderRemakesEveryCommittedFileByteForByte) {
     }
 }
 
-TEST(Match3ContentTest, TheMatch3ScenesComeAfterTheScenesAlreadyListed) {
+// Listed scenes keep their places, stale match-3 scenes go, and new ones follow at the end.
+TEST(Match3ContentTest, TheMatch3ScenesKeepTheirPlacesAndNewOnesComeLast) {
     Match3Data data;
     data.levelSelect = "Match3_Levels";
     data.levels = {LevelRow{"Match3_Level1", "", {}, {}}, LevelRow{"Match3_Level2", "", {}, {}}};
     EXPECT_THAT(
-        BuildListWithMatch3({"Map", "Match3_Levels", "Game_Character1", "Match3_Old"}, data),
-        ::testing::ElementsAre("Map", "Game_Character1", "Match3_Levels", "Match3_Level1", "Match3_Level2"));
+        BuildListWithMatch3({"Map", "Match3_Level1", "Match3_Old", "Game_Character1"}, data),
+        ::testing::ElementsAre("Map", "Match3_Level1", "Game_Character1", "Match3_Levels", "Match3_Level2"));
 }
 
 TEST(Match3ContentTest, BadTablesAreReportedWithTheLevelAndRow) {

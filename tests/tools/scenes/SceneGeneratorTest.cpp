@@ -100,12 +100,17 @@ TEST(SceneGenerator, ACharacterRowChangesOnlyTheLayoutValuesItNames) {
     EXPECT_EQ(edges.at("MainPanel"), "top");
 }
 
-TEST(SceneGenerator, TheBuildListOpensWithTheTablesScenesAndKeepsOtherMakersScenesAfterThem) {
+// The scenes named to open the list come first, whoever makes them; then the tables' scenes; then
+// the other makers' scenes in the order the list had them.
+TEST(SceneGenerator, TheBuildListOpensWithTheScenesNamedFirstThenTheTablesScenesThenTheOthers) {
     SceneTables tables;
     tables.scenes = {{"Map", "", {}}, {"Game_Character1", "Character1", {}}};
     tables.notInBuild = {"Demo"};
+    tables.buildFirst = {"Map", "Match3_Level1"};
     EXPECT_THAT(MergedBuildList(tables, {"Demo", "Match3_Levels", "Game_Character1", "Match3_Level1"}),
-                ::testing::ElementsAre("Map", "Game_Character1", "Match3_Levels", "Match3_Level1"));
+                ::testing::ElementsAre("Map", "Match3_Level1", "Game_Character1", "Match3_Levels"));
+    tables.buildFirst = {"Map", "Match3_Level9"};
+    EXPECT_THROW(MergedBuildList(tables, {"Match3_Level1"}), DataError);
 }
 
 TEST(SceneGenerator, WritingReplacesTheFilesAndClearsStaleTemplates) {

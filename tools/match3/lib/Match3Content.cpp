@@ -369,13 +369,21 @@ std::unique_ptr<platform::Scene> BuildLevelSelectScene(platform::World& world, c
 
 std::vector<std::string> BuildListWithMatch3(const std::vector<std::string>& current,
                                              const Match3Data& data) {
+    std::vector<std::string> ours{data.levelSelect};
+    for (const LevelRow& level : data.levels)
+        ours.push_back(level.scene);
+    const auto isOurs = [&](const std::string& name) {
+        return std::find(ours.begin(), ours.end(), name) != ours.end();
+    };
+    // The scenes keep their places (the scene builder's tables may have put the levels right after
+    // the map); match-3 scenes no longer made go, and new ones follow at the end.
     std::vector<std::string> out;
     for (const std::string& name : current) {
-        if (!name.starts_with(kScenePrefix)) out.push_back(name);
+        if (!name.starts_with(kScenePrefix) || isOurs(name)) out.push_back(name);
     }
-    out.push_back(data.levelSelect);
-    for (const LevelRow& level : data.levels)
-        out.push_back(level.scene);
+    for (const std::string& name : ours) {
+        if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
+    }
     return out;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "ui/PanelUICamera.h"
 
 namespace scenes::part {
 
@@ -27,11 +28,11 @@ constexpr std::array<std::pair<std::string_view, const char*>, 4> kOwnNames{
 
 SceneObject& ParentsCanvas(Draft& d) {
     SceneObject& root = ScreenCanvas(d, "ParentsCanvas");
-    // Through the main camera, on the "UI" layer above the other windows.
+    // Through the main camera, on the windows' layer above the other windows.
     auto& canvas = *root.GetComponent<platform::Canvas>();
     canvas.renderMode = platform::CanvasRenderMode::ScreenSpaceCamera;
     canvas.worldCamera = &d.camera();
-    canvas.sortingLayerName = "UI";
+    canvas.sortingLayerName = game::PanelUICamera::kSortingLayer;
     canvas.sortingOrder = d.layout().Whole("parents/canvasOrder");
     return root;
 }

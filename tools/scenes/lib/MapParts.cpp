@@ -17,6 +17,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/ModalBlocker.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
@@ -36,10 +37,11 @@ using platform::Vector2;
 
 namespace {
 
-// A canvas that fills the main camera's view, drawn on the "UI" layer at its order and laid out on a
-// reference screen matched on its height, so that a canvas unit is a hundredth of a world unit
-// whatever the screen's width.
-RectTransform& ScreenCanvas(Draft& d, const std::string& name, const std::string& section) {
+// A canvas that fills the main camera's view, drawn on its layer (the controls' "UI" unless told)
+// at its order and laid out on a reference screen matched on its height, so that a canvas unit is
+// a hundredth of a world unit whatever the screen's width.
+RectTransform& ScreenCanvas(Draft& d, const std::string& name, const std::string& section,
+                            const char* layer = "UI") {
     SceneObject& root = d.Object(name);
     auto& rect = root.AddComponent<RectTransform>();
     auto& scaler = root.AddComponent<platform::CanvasScaler>();
@@ -50,7 +52,7 @@ RectTransform& ScreenCanvas(Draft& d, const std::string& name, const std::string
     auto& canvas = root.AddComponent<platform::Canvas>();
     canvas.renderMode = platform::CanvasRenderMode::ScreenSpaceCamera;
     canvas.worldCamera = &d.camera();
-    canvas.sortingLayerName = "UI";
+    canvas.sortingLayerName = layer;
     canvas.sortingOrder = d.tables().map.Whole(section + "/canvasOrder");
     return rect;
 }
@@ -190,9 +192,11 @@ void MapParentsButton(Draft& d) {
 
 void LoadingPanel(Draft& d) {
     const Layout& m = d.tables().map;
-    RectTransform& canvas = ScreenCanvas(d, "LoadingCanvas", "loading");
+    // Over everything, the windows too, and holding the room while a scene loads.
+    RectTransform& canvas = ScreenCanvas(d, "LoadingCanvas", "loading", game::PanelUICamera::kSortingLayer);
     RectTransform& panel = d.Filling("PanelLoading", canvas.transform());
-    d.Image(panel, "", m.Colour("loading/veilColor"));  // takes every press while a scene loads
+    d.Image(panel, "", m.Colour("loading/veilColor"));
+    panel.sceneObject().AddComponent<platform::ModalBlocker>();
     d.Image(MapPlaced(d, "Picture", panel.transform(), "loading/panel"), m.Text("loading/panel/sprite"),
             platform::Color::white())
         .raycastTarget = false;

@@ -84,8 +84,18 @@ std::vector<std::string> MergedBuildList(const SceneTables& tables, const std::v
     const auto contains = [](const std::vector<std::string>& list, const std::string& name) {
         return std::find(list.begin(), list.end(), name) != list.end();
     };
+    for (const std::string& name : tables.buildFirst) {
+        const bool own = std::any_of(tables.scenes.begin(), tables.scenes.end(),
+                                     [&](const SceneRow& row) { return row.name == name; });
+        if (!own && !contains(current, name))
+            throw DataError("scenes.json buildFirst: \"" + name +
+                            "\" is neither a scene of this builder nor in the build list");
+        if (contains(tables.notInBuild, name))
+            throw DataError("scenes.json buildFirst: \"" + name + "\" is also in notInBuild");
+        if (!contains(names, name)) names.push_back(name);
+    }
     for (const SceneRow& row : tables.scenes) {
-        if (!contains(tables.notInBuild, row.name)) names.push_back(row.name);
+        if (!contains(tables.notInBuild, row.name) && !contains(names, row.name)) names.push_back(row.name);
     }
     for (const std::string& name : current) {
         if (!contains(tables.notInBuild, name) && !contains(names, name)) names.push_back(name);

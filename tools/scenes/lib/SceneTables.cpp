@@ -205,6 +205,7 @@ LoadedTables LoadSceneTables(const std::filesystem::path& dataDir, const std::fi
         const std::string scenesFile = (dataDir / "scenes.json").string();
         const json scenesTable = ReadJson(scenesFile);
         t.notInBuild = Get<std::vector<std::string>>(scenesTable, "notInBuild", scenesFile);
+        t.buildFirst = Get<std::vector<std::string>>(scenesTable, "buildFirst", scenesFile);
         for (const json& s : Member(scenesTable, "scenes", scenesFile)) {
             SceneRow row;
             row.name = Get<std::string>(s, "name", scenesFile);

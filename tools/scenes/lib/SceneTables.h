@@ -126,6 +126,7 @@ class Layout {
 struct SceneTables {
     std::vector<SceneRow> scenes;         // in build order
     std::vector<std::string> notInBuild;  // scenes to keep out of the build list, its own or other makers'
+    std::vector<std::string> buildFirst;  // the scenes that open the build list, in order, whoever makes them
     std::map<std::string, CharacterRow> characters;
     std::map<std::string, WardrobeRow> wardrobe;
     std::vector<BackgroundRow> backgrounds;
