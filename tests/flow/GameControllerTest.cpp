@@ -301,13 +301,15 @@ TEST_F(GameControllerTest, AnItemWithoutASlotStaysInItsPanelAndIsNeverRecorded) 
     EXPECT_FALSE(boots->isInUseByCharacter);
 }
 
-TEST_F(GameControllerTest, TheTrashTakesEverythingOffWithoutSaving) {
+// The outfit file follows the scene: emptied, it is saved empty, so the map shows the character bare.
+TEST_F(GameControllerTest, TheTrashTakesEverythingOffAndSavesTheEmptyOutfit) {
     t.TapAt(At(jeans));
     t.TapAt(At(tee));
     t.StepSeconds(1.0f);
+    EXPECT_THAT(Saved(), ElementsAre("Jeans", "Tee"));
     t.Make<ButtonTrash>("Trash").OnButton();
     EXPECT_THAT(Worn(), IsEmpty());
-    EXPECT_THAT(Saved(), ElementsAre("Jeans", "Tee"));
+    EXPECT_THAT(Saved(), IsEmpty());
     t.StepSeconds(1.0f);
     EXPECT_FALSE(jeans->isInUseByCharacter);
 }
