@@ -74,17 +74,18 @@ float DressingStage::PullSensitivity(const game::PanelAlign& panel, Vector2 slot
         for (const float cx : {driftMin_.x, driftMax_.x}) {
             for (const float cy : {driftMin_.y, driftMax_.y}) {
                 const Vector2 pull = slot - (cell + Vector2{cx, cy});
-                steepest = std::max(steepest, std::atan2(std::abs(pull.y), std::abs(pull.x)) *
-                                                  180.0f / std::numbers::pi_v<float>);
+                steepest = std::max(steepest, std::atan2(std::abs(pull.y), std::abs(pull.x)) * 180.0f /
+                                                  std::numbers::pi_v<float>);
             }
         }
     }
     const float sensitivity =
         std::max(kSmallestSensitivity, std::ceil(steepest + d_.layout().Number("stage/pullMargin")));
     if (sensitivity > d_.layout().Number("stage/steepestPull"))
-        throw DataError(fmt::format("layout.json stage: a pull from a cell of {} to its slot rises {:.0f} "
-                                    "degrees, steeper than steepestPull; move the cells or the character",
-                                    panel.name(), steepest));
+        throw DataError(
+            fmt::format("layout.json stage: a pull from a cell of {} to its slot rises {:.0f} "
+                        "degrees, steeper than steepestPull; move the cells or the character",
+                        panel.name(), steepest));
     return sensitivity;
 }
 
