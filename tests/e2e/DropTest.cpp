@@ -178,6 +178,29 @@ TEST_P(DropTest, DropsOnTheBodyPartLandFromTheFirstSecondAndDropsBesideItFlyHome
     EXPECT_LT(platform::Vector2::Distance(home->transform().position().xy(), marker->position().xy()), 0.01f);
 }
 
+// The sideways sector is wide, but a steep pull from a cell is still a scroll, not a drag: the item
+// stays in its panel.
+TEST(SteepPullTest, AStraightOrSteepPullUpFromACellLeavesTheItemInItsPanel) {
+    platform::testing::TempFolder folder{"dressup-steep-"};
+    const auto script = folder.path() / "steep.txt";
+    std::ofstream(script) << "wait 1.6s\ntap object Button_Pants\nwait 1.6s\n"
+                             "drag object Pants_Jeans_Denim to object Pants_Jeans_Denim at 0 3 over 0.5s\n"
+                             "wait 1s\n"
+                             "drag object Pants_Jeans_Denim to object Pants_Jeans_Denim at 0.9 3 over 0.5s\n"
+                             "wait 1s\n";
+    e2e::ExampleRun run(script.string(),
+                        {.data = folder.path(), .scene = "Game_Character1", .frameSeconds = 1.0f / 60.0f});
+    int picked = 0;
+    auto watch = MouseDrag::OnSTouchDown.Subscribe([&](MouseDrag&) { ++picked; });
+
+    ASSERT_EQ(run.Run(), 0);
+
+    EXPECT_EQ(picked, 0);
+    const platform::SceneObject* jeans = run.world().FindObject("Pants_Jeans_Denim");
+    ASSERT_NE(jeans, nullptr);
+    EXPECT_FALSE(jeans->GetComponent<DecorItem>()->isInUseByCharacter);
+}
+
 std::string CaseNameOf(const ::testing::TestParamInfo<DropCase>& param) {
     return param.param.character + "_" + param.param.kind;
 }
