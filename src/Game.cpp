@@ -77,6 +77,7 @@
 #include "parents/ButtonGateKey.h"
 #include "parents/ButtonParents.h"
 #include "parents/ButtonParentsSetting.h"
+#include "parents/ParentSettings.h"
 #include "parents/ParentalGate.h"
 #include "parents/ParentsCorner.h"
 #include "platform/core/ComponentRegistry.h"
@@ -250,6 +251,10 @@ void InstallGame(platform::World& world) {
         MusicController::Preload();
         FingerTutorial::Init();
     });
+}
+
+std::span<const std::string_view> Languages() {
+    return ParentSettings::kLanguages;
 }
 
 }  // namespace game

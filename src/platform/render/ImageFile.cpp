@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/render/SdlHandles.h"
+#include "platform/storage/DurableFile.h"
 
 namespace platform {
 
@@ -53,6 +54,7 @@ std::string ImageFile::SavePng(const Image& image, const std::filesystem::path& 
         std::filesystem::remove(temp, ec);
         return "cannot move it into place";
     }
+    DurableFile::SyncToStorage();
     return {};
 }
 
