@@ -85,9 +85,10 @@ struct DropCase {
     std::string kind;
 };
 
-std::vector<DropCase> AllCases() {
+std::vector<DropCase> CasesOf(const std::string& character) {
     std::vector<DropCase> cases;
     for (const art::CharacterData& c : Art().characters) {
+        if (c.name != character) continue;
         for (const std::string& kind : c.kinds)
             cases.push_back({c.name, kind});
     }
@@ -110,9 +111,12 @@ std::string Script(const DropCase& c, const std::vector<Drop>& drops) {
     return s;
 }
 
-class DropTest : public ::testing::TestWithParam<DropCase> {};
+class DropTest : public ::testing::TestWithParam<DropCase> {
+  protected:
+    void PlayDrops() const;
+};
 
-TEST_P(DropTest, DropsOnTheBodyPartLandFromTheFirstSecondAndDropsBesideItFlyHome) {
+void DropTest::PlayDrops() const {
     const DropCase& c = GetParam();
     const art::CharacterData& who =
         *std::find_if(Art().characters.begin(), Art().characters.end(),
@@ -205,7 +209,27 @@ std::string CaseNameOf(const ::testing::TestParamInfo<DropCase>& param) {
     return param.param.character + "_" + param.param.kind;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKindOnEveryCharacter, DropTest, ::testing::ValuesIn(AllCases()), CaseNameOf);
+// A fixture per character, so that the runs spread over the cores.
+class Character1DropTest : public DropTest {};
+class Character2DropTest : public DropTest {};
+class Character3DropTest : public DropTest {};
+
+TEST_P(Character1DropTest, DropsOnTheBodyPartLandFromTheFirstSecondAndDropsBesideItFlyHome) {
+    PlayDrops();
+}
+TEST_P(Character2DropTest, DropsOnTheBodyPartLandFromTheFirstSecondAndDropsBesideItFlyHome) {
+    PlayDrops();
+}
+TEST_P(Character3DropTest, DropsOnTheBodyPartLandFromTheFirstSecondAndDropsBesideItFlyHome) {
+    PlayDrops();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, Character1DropTest, ::testing::ValuesIn(CasesOf("Character1")),
+                         CaseNameOf);
+INSTANTIATE_TEST_SUITE_P(EveryKind, Character2DropTest, ::testing::ValuesIn(CasesOf("Character2")),
+                         CaseNameOf);
+INSTANTIATE_TEST_SUITE_P(EveryKind, Character3DropTest, ::testing::ValuesIn(CasesOf("Character3")),
+                         CaseNameOf);
 
 }  // namespace
 }  // namespace game
