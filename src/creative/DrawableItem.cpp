@@ -15,6 +15,17 @@
 
 namespace game {
 
+namespace {
+
+// A clone (a worn item shown on the map) keeps the colouring of the item it was made from.
+std::string_view ItemName(std::string_view objectName) {
+    if (objectName.ends_with(platform::World::kCloneSuffix))
+        objectName.remove_suffix(platform::World::kCloneSuffix.size());
+    return objectName;
+}
+
+}  // namespace
+
 void DrawableItem::Awake() {
     decorItem = GetComponent<DecorItem>();
     BuildPath();
@@ -36,8 +47,9 @@ void DrawableItem::BuildPath() {
     const std::string kind = decorItem ? std::string(platform::EnumName(decorItem->curDecType))
                                        : std::string(platform::EnumName(DecType::NONE));
     const std::filesystem::path folder = world().GetService<platform::PersistentDataFolder>().path();
-    path = (folder / SafeFileName::Of(world().activeScene().name()) / SafeFileName::Of(kind) /
-            SafeFileName::Of(name()))
+    const std::string scene = sceneName.empty() ? world().activeScene().name() : sceneName;
+    path = (folder / SafeFileName::Of(scene) / SafeFileName::Of(kind) /
+            SafeFileName::Of(std::string(ItemName(name()))))
                .string();
 }
 

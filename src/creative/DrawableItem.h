@@ -18,7 +18,9 @@ class DecorItem;
 // A decor item that can be tinted. It has two looks among its descendants: "Img", the normal one,
 // and "ImgEditable", whose sprite colour the palette changes. Its colouring is kept in a file of
 // its own per scene, slot kind and item (data folder / scene / kind / item ".json"), read back
-// before its first frame; so a saved colouring shows again on the next visit.
+// before its first frame; so a saved colouring shows again on the next visit. The scene is the
+// one `sceneName` names, the dressing scene where the item is coloured, so that the same item
+// shown elsewhere (on the map) shows that colouring too; empty, it is the active scene.
 class DrawableItem : public platform::ComponentClass<DrawableItem, platform::Behaviour> {
   public:
     enum class SpriteType { Img = 0, ImgEditable = 1 };
@@ -27,6 +29,11 @@ class DrawableItem : public platform::ComponentClass<DrawableItem, platform::Beh
     platform::Ref<DecorItem> decorItem;
     platform::Ref<platform::SpriteRenderer> ImgEditable;
     std::string path;
+    std::string sceneName;
+
+    static void DeclareFields(platform::Fields<DrawableItem>& f) {
+        f.Add("sceneName", &DrawableItem::sceneName);
+    }
 
     static constexpr const char* kImgName = "Img";
     static constexpr const char* kImgEditableName = "ImgEditable";

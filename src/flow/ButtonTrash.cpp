@@ -14,6 +14,7 @@ void ButtonTrash::OnButton() {
     OutfitHistory* history = character->GetComponent<OutfitHistory>();
     if (history != nullptr && !Outfit::Worn(*character).empty()) history->RecordOutfit();
     character->RemoveAllItems();
+    character->Save();  // the map shows the outfit the scene shows
 }
 
 }  // namespace game

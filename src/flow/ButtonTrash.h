@@ -4,8 +4,8 @@
 
 namespace game {
 
-// Takes every worn item off the dressing scene's character; the outfit file keeps the previous
-// outfit until the next put-on saves again.
+// Takes every worn item off the dressing scene's character and saves the empty outfit, so that
+// the map shows the character as the scene left it.
 class ButtonTrash : public platform::ComponentClass<ButtonTrash, ButtonBase> {
   public:
     void OnButton() override;

@@ -56,6 +56,7 @@ void GameController::OnEnable() {
 
 void GameController::OnStart() {
     ReportMissingParts();
+    Invoke(&GameController::WearSavedOutfit, 0.0f);
     StartGame();
     if (ManagerGoogle* ads = ManagerGoogle::Instance.Get()) ads->ShowBanner();
     analytics::Send(analytics::kJoinGroup, analytics::kLevelStart, world().activeScene().name());
@@ -82,6 +83,10 @@ void GameController::ReportMissingParts() {
             world().log().Error("The dressing scene " + world().activeScene().name() + " lacks " + part.what +
                                 "; the level goes on without it");
     }
+}
+
+void GameController::WearSavedOutfit() {
+    if (Character* who = character.Get()) who->WearSavedOutfit();
 }
 
 void GameController::ShowNamedPanel(const std::string& name) {

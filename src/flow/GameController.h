@@ -45,6 +45,9 @@ class GameController : public platform::ComponentClass<GameController, platform:
 
     // Names in one error line each what the scene lacks of the parts a level needs.
     void ReportMissingParts();
+    // Runs once every object of the scene has started, so that the items have their resting
+    // places and panel looks before they leave them.
+    void WearSavedOutfit();
     void HitBonusTargetsUnderThePointer();
     void ShowNamedPanel(const std::string& name);
 };

@@ -15,6 +15,7 @@
 namespace game {
 
 using platform::Transform;
+using platform::Vector2;
 using platform::Vector3;
 
 namespace {
@@ -31,21 +32,24 @@ constexpr float kTopHiddenDirection = -1.0f;
 Vector3 PanelAlign::PlaceFor(float factor, float direction) const {
     const platform::Camera* camera = world().mainCamera();
     if (camera == nullptr) return transform().position();
-    const float w = static_cast<float>(camera->pixelWidth());
-    const float h = static_cast<float>(camera->pixelHeight());
-    Vector3 screen;
+    const Vector2 screen =
+        ScreenPointFor(factor, direction,
+                       {static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight())});
+    return camera->ScreenToWorldPoint({screen.x, screen.y, kScreenDepth});
+}
+
+Vector2 PanelAlign::ScreenPointFor(float factor, float direction, Vector2 screenSize) const {
+    const float w = screenSize.x;
+    const float h = screenSize.y;
     switch (currentPanelType) {
         case PanelType::left:
-            screen = {factor * w * direction, h * 0.5f * deltaStepOtherAxis, kScreenDepth};
-            break;
+            return {factor * w * direction, h * 0.5f * deltaStepOtherAxis};
         case PanelType::right:
-            screen = {w - factor * w * direction, h * 0.5f * deltaStepOtherAxis, kScreenDepth};
-            break;
+            return {w - factor * w * direction, h * 0.5f * deltaStepOtherAxis};
         case PanelType::top:
-            screen = {w * 0.5f * deltaStepOtherAxis, h - factor * h * direction, kScreenDepth};
-            break;
+            return {w * 0.5f * deltaStepOtherAxis, h - factor * h * direction};
     }
-    return camera->ScreenToWorldPoint(screen);
+    return {};
 }
 
 Vector3 PanelAlign::HiddenPlace() const {

@@ -83,6 +83,8 @@ class PanelAlign : public platform::ComponentClass<PanelAlign, platform::Behavio
 
     // The world point of the panel's place for an offset factor and direction (see the .cpp).
     platform::Vector3 PlaceFor(float factor, float direction) const;
+    // The screen point (pixels, from the bottom left) of that place on a screen of this size.
+    platform::Vector2 ScreenPointFor(float factor, float direction, platform::Vector2 screenSize) const;
     platform::Vector3 ShownPlace() const { return PlaceFor(deltaStepShow, 1.0f); }
     platform::Vector3 HiddenPlace() const;
 

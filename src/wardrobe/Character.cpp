@@ -12,6 +12,7 @@
 #include "util/SafeFileName.h"
 #include "wardrobe/CharacterSavedParams.h"
 #include "wardrobe/DecorItemLayer.h"
+#include "wardrobe/Outfit.h"
 
 namespace game {
 
@@ -111,6 +112,23 @@ void Character::Load() {
             continue;
         }
         FakeWear(world().Instantiate(*source));
+    }
+}
+
+void Character::WearSavedOutfit() {
+    std::vector<std::string> missing;
+    const Outfit::Items items =
+        Outfit::InScene(world(), JsonData::LoadFile<CharacterSavedParams>(_path), &missing);
+    for (const std::string& clothName : missing)
+        world().log().Error(name() + ": the saved item \"" + clothName +
+                            "\" is not in this scene; it is left out");
+    for (const auto& ref : items) {
+        DecorItem* item = ref.Get();
+        if (IsHasDecorItem(*item)) continue;
+        ParentPlace* slot = GetParentPlaceFor(*item);
+        if (slot == nullptr) continue;
+        item->WearAtOnce(*slot);
+        RecieveItem(*item);
     }
 }
 

@@ -49,6 +49,11 @@ class Character : public platform::ComponentClass<Character, platform::Behaviour
     ParentPlace* GetParentPlaceFor(const DecorItem& decorItem);
     void Save();
     void Load();
+    // In a dressing scene, as it starts: puts on the outfit of the file again, each item in its
+    // slot at once (no flights, sounds or undo steps), so that the next change saves it whole.
+    // Names that no item of the scene bears are reported and left out, and so are items that are
+    // not bought.
+    void WearSavedOutfit();
 
     void Awake() override;
     void OnStart() override;

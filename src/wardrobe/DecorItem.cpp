@@ -95,6 +95,19 @@ void DecorItem::SetInUseByCharacter(ParentPlace& parentPlace) {
     });
 }
 
+void DecorItem::WearAtOnce(ParentPlace& parentPlace) {
+    world().GetService<platform::TweenScheduler>().Kill(transform());
+    isInUseByCharacter = true;
+    IsInMoveNow = false;
+    if (MouseDrag* drag = mouseDrag.Get()) drag->SetEnableDisableDrag(false, false).SetStay(true);
+    const Transform& slot = parentPlace.transform();
+    const platform::Vector3 at = slot.position();
+    transform().SetParent(slot.parent(), true);
+    transform().SetPosition({at.x, at.y, 0.0f});
+    transform().SetLocalScale(slot.localScale());
+    OnWornAtOnce.Raise(parentPlace);
+}
+
 void DecorItem::SetFreeByCharacter() {
     OnStartSetFreeByCharacter.Raise();
     ReturnToDefaultPosition([this] {

@@ -37,6 +37,8 @@ class DecorItem : public platform::ComponentClass<DecorItem, platform::Behaviour
     Signal OnReturnedBackToPanelAfterFailDrag;
     PlaceSignal OnMoveToCharacterStarted;
     PlaceSignal OnMoveToCharacterCompleted;
+    // Put on in its slot at once, without a flight (a saved outfit as a scene starts).
+    PlaceSignal OnWornAtOnce;
     Signal OnTryPurchase;
     bool IsInMoveNow = false;
     bool isInUseByCharacter = false;
@@ -50,6 +52,9 @@ class DecorItem : public platform::ComponentClass<DecorItem, platform::Behaviour
     game::Chargeable* Chargeable() const;
 
     void SetInUseByCharacter(ParentPlace& parentPlace);
+    // The end of SetInUseByCharacter without the flight or the drop events: the item is in its
+    // slot, worn, when this returns.
+    void WearAtOnce(ParentPlace& parentPlace);
     void SetFreeByCharacter();
     void TryPurchase();
     void MoveTo(platform::Vector2 target, platform::Transform* parent, const platform::Transform& scale,

@@ -40,6 +40,7 @@ void DecorItemLayer::OnEnable() {
         Subscribe(item->OnStartMoveFromPanel, this, &DecorItemLayer::DecorItem_OnStartMoveFromPanel);
         Subscribe(item->OnMoveToCharacterCompleted, this,
                   &DecorItemLayer::DecorItem_OnMoveToCharacterCompleted);
+        Subscribe(item->OnWornAtOnce, this, &DecorItemLayer::DecorItem_OnWornAtOnce);
         Subscribe(item->OnReturnedBackToPanelAfterFailDrag, this,
                   &DecorItemLayer::DecorItem_OnReturnedBackToPanelAfterFailDrag);
         Subscribe(item->OnStartSetFreeByCharacter, this,
@@ -97,6 +98,22 @@ void DecorItemLayer::DecorItem_OnStartMoveFromPanel() {
 }
 
 void DecorItemLayer::DecorItem_OnMoveToCharacterCompleted(ParentPlace& obj) {
+    SlotOrder(obj);
+}
+
+void DecorItemLayer::DecorItem_OnWornAtOnce(ParentPlace& obj) {
+    if (useSwitcher) {
+        auto& tweens = world().GetService<platform::TweenScheduler>();
+        if (platform::Transform* panelLook = UITransform.Get()) {
+            tweens.Kill(*panelLook);
+            panelLook->SetLocalScale({0, 0, 0});
+        }
+        if (platform::Transform* wornLook = CharacterTransform.Get()) {
+            tweens.Kill(*wornLook);
+            wornLook->SetLocalScale({1, 1, 1});
+        }
+    }
+    SetVisibleInsideMask(false);
     SlotOrder(obj);
 }
 

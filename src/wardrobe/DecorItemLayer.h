@@ -51,6 +51,7 @@ class DecorItemLayer : public platform::ComponentClass<DecorItemLayer, platform:
 
     void DecorItem_OnStartMoveFromPanel();
     void DecorItem_OnMoveToCharacterCompleted(ParentPlace& obj);
+    void DecorItem_OnWornAtOnce(ParentPlace& obj);
     void DecorItem_OnReturnedBackToPanelAfterFailDrag();
     void DecorItem_OnStartSetFreeByCharacter();
     void DecorItem_OnSetFreeByCharacterCompletedAndReturnedToPanel();

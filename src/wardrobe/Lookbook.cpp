@@ -1,8 +1,5 @@
 #include "wardrobe/Lookbook.h"
 
-#include <algorithm>
-
-#include "economy/Chargeable.h"
 #include "platform/core/World.h"
 #include "platform/storage/PersistentDataFolder.h"
 #include "util/JsonData.h"
@@ -48,15 +45,7 @@ bool Lookbook::SaveInto(int slot) {
 bool Lookbook::PutOn(int slot) {
     Character* who = character_.Get();
     if (who == nullptr || !Valid(slot) || IsFree(slot)) return false;
-    const std::vector<DecorItem*> inScene = world().FindObjectsOfType<DecorItem>();
-    Outfit::Items look;
-    for (const ClothItemSavedParams& entry : Look(slot).list_Clothes) {
-        auto found = std::find_if(inScene.begin(), inScene.end(), [&](const DecorItem* d) {
-            const game::Chargeable* tag = d->Chargeable();
-            return d->name() == entry.clothName && (tag == nullptr || tag->IsPurchased());
-        });
-        if (found != inScene.end()) look.emplace_back(*found);
-    }
+    const Outfit::Items look = Outfit::InScene(world(), Look(slot));
     if (OutfitHistory* history = GetComponent<OutfitHistory>();
         history != nullptr && !Outfit::Same(Outfit::Worn(*who), look))
         history->RecordOutfit();

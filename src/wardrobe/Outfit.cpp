@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include "economy/Chargeable.h"
 #include "platform/anim/TweenScheduler.h"
 #include "platform/core/World.h"
 #include "wardrobe/Character.h"
+#include "wardrobe/CharacterSavedParams.h"
 #include "wardrobe/DecorItem.h"
 
 namespace game {
@@ -28,6 +30,23 @@ Outfit::Items Live(const Outfit::Items& items) {
 
 Outfit::Items Outfit::Worn(const Character& character) {
     return Live(character.list_decorItem);
+}
+
+Outfit::Items Outfit::InScene(platform::World& world, const CharacterSavedParams& saved,
+                              std::vector<std::string>* missing) {
+    const std::vector<DecorItem*> inScene = world.FindObjectsOfType<DecorItem>();
+    Items items;
+    for (const ClothItemSavedParams& entry : saved.list_Clothes) {
+        auto found = std::find_if(inScene.begin(), inScene.end(),
+                                  [&](const DecorItem* d) { return d->name() == entry.clothName; });
+        if (found == inScene.end()) {
+            if (missing != nullptr) missing->push_back(entry.clothName);
+            continue;
+        }
+        const game::Chargeable* tag = (*found)->Chargeable();
+        if (tag == nullptr || tag->IsPurchased()) items.emplace_back(*found);
+    }
+    return items;
 }
 
 bool Outfit::Same(const Items& a, const Items& b) {

@@ -29,7 +29,8 @@ class DrawableItemTest : public ::testing::Test {
   protected:
     DrawableItemTest() { t.Step(); }
 
-    DrawableItem& Bow(const std::string& name = "Bow") {
+    // `sceneName`: the scene whose colouring it keeps; empty, the active one.
+    DrawableItem& Bow(const std::string& name = "Bow", const std::string& sceneName = {}) {
         SceneObject& bow = t.Create(name);
         bow.SetActive(false);
         bow.AddComponent<DecorItem>().curDecType = DecType::Hair;
@@ -37,6 +38,7 @@ class DrawableItemTest : public ::testing::Test {
             t.Create(look, {}, &bow.transform()).AddComponent<platform::SpriteRenderer>();
         Look(bow, "ImgEditable").GetComponent<platform::SpriteRenderer>()->color = kOwnTint;
         auto& drawable = bow.AddComponent<DrawableItem>();
+        drawable.sceneName = sceneName;
         bow.SetActive(true);
         return drawable;
     }
@@ -79,6 +81,24 @@ TEST_F(DrawableItemTest, ASavedTintComesBackOnTheNextStartEvenWhenSavedMidFade) 
     t.StepSeconds(15.0f);
     EXPECT_THAT(Shown(again), ElementsAre("ImgEditable"));
     EXPECT_TRUE(Color::Approximately(Tint(again), kPink));
+}
+
+// The map shows a worn item as a clone of its template: it takes the tint the child gave the item
+// in its dressing scene.
+TEST_F(DrawableItemTest, AWornItemShownInAnotherSceneKeepsTheColouringOfItsDressingScene) {
+    DrawableItemParams saved;
+    saved.activeObjName = "ImgEditable";
+    saved.color = kPink;
+    JsonData::Save((t.dataDir() / "Game_Character1" / "Hair" / "Bow").string(), saved);
+    DrawableItem& bow = Bow("Bow", "Game_Character1");
+    bow.sceneObject().SetActive(false);  // a template in the resource folder
+    auto* shown = t->Instantiate(bow.sceneObject()).GetComponent<DrawableItem>();
+    shown->sceneObject().SetActive(true);
+    t.StepSeconds(15.0f);
+    EXPECT_EQ(shown->name(), "Bow(Clone)");
+    EXPECT_EQ(shown->path, (t.dataDir() / "Game_Character1" / "Hair" / "Bow").string());
+    EXPECT_THAT(Shown(*shown), ElementsAre("ImgEditable"));
+    EXPECT_TRUE(Color::Approximately(Tint(*shown), kPink));
 }
 
 TEST_F(DrawableItemTest, SavingWithoutAPencilKeepsTheColourTheEditableLookShows) {

@@ -46,9 +46,9 @@ TEST(CoinsExampleTest, ABonusTapAndAWatchedVideoPayForALockedDress) {
          "the countdown's bar not yet full"},
         {"coins_video_done", 0.75f, 0.75f, [](Rgb c) { return c.g > c.r + 60; }, "the countdown's bar full"},
         {"coins_rewarded", 0.72f, 0.12f, [](Rgb c) { return c.r > 230; }, "the room again, the offer gone"},
-        {"coins_rewarded", 0.48f, 0.78f, [](Rgb c) { return c.r > 200 && c.r > c.b + 20; },
+        {"coins_rewarded", 0.49f, 0.72f, [](Rgb c) { return c.r > 200 && c.r > c.b + 20; },
          "Mia's bare legs"},
-        {"coins_bought", 0.5f, 0.7f, [](Rgb c) { return c.r > c.b + 60; }, "the red dress on Mia"},
+        {"coins_bought", 0.5f, 0.6f, [](Rgb c) { return c.r > c.b + 60; }, "the red dress on Mia"},
     };
     EXPECT_THAT(run.Unseen(looks), IsEmpty());
 }

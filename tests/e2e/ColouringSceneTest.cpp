@@ -9,6 +9,7 @@
 #include "creative/ButtonBackground.h"
 #include "creative/ButtonColor.h"
 #include "creative/DrawableItem.h"
+#include "e2e/ExampleRun.h"
 #include "e2e/ScriptedRun.h"
 #include "economy/ChargeableUI.h"
 #include "platform/app/App.h"
@@ -17,6 +18,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "ui/PanelAlign.h"
 #include "util/JsonData.h"
+#include "wardrobe/DecorItem.h"
 
 namespace game {
 namespace {
@@ -60,10 +62,11 @@ TEST_F(ColouringSceneTest,
     EXPECT_THAT(panelsShown, Contains("Colors"));
     EXPECT_THAT(panelsShown, Contains("UIBackrounds"));
 
-    // Back in the scene after the map and put on again, the dress shows its tintable look in the
-    // second pencil's colour, which OK saved and the scene read back.
+    // Back in the scene after the map, the dress is on from the start and shows its tintable look
+    // in the second pencil's colour, which OK saved and the scene read back.
     auto* dress = app.world().FindObject("Dress_Sundress_Flowers_Sky");
     ASSERT_NE(dress, nullptr);
+    EXPECT_TRUE(dress->GetComponent<DecorItem>()->isInUseByCharacter);
     auto* drawable = dress->GetComponent<DrawableItem>();
     ASSERT_NE(drawable, nullptr);
     EXPECT_TRUE(drawable->ImgEditable->sceneObject().activeSelf());
@@ -99,6 +102,18 @@ TEST_F(ColouringSceneTest,
                        "colouring_first_pencil.png", "colouring_second_pencil.png", "colouring_kept.png",
                        "colouring_backgrounds.png", "colouring_crossfade.png", "colouring_garden.png",
                        "colouring_beach.png", "colouring_map.png", "colouring_again.png"});
+    // The map and the scene again show the dress in the ocean blue the child gave it, not in its
+    // own sky blue.
+    const struct {
+        const char* shot;
+        float x, y;  // Mia's dress, as fractions from the top left
+    } coloured[] = {{"colouring_map.png", 0.219f, 0.78f}, {"colouring_again.png", 0.48f, 0.6f}};
+    for (const auto& look : coloured) {
+        const e2e::Picture picture(data / look.shot);
+        ASSERT_TRUE(picture.loaded()) << look.shot;
+        const e2e::Rgb c = picture.At(look.x, look.y);
+        EXPECT_TRUE(c.g < 150 && c.b > c.r + 100) << look.shot << ": " << c.r << ", " << c.g << ", " << c.b;
+    }
 }
 
 }  // namespace

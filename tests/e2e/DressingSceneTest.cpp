@@ -30,10 +30,8 @@ TEST(DressingSceneTest, ExampleScriptPlaysALevelFromTheFirstItemToTheNextLevel) 
     EXPECT_EQ(run.world().activeScene().name(), "Game_Character1");
     for (const auto& line : run.logLines())
         EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
-    // The outfit file keeps the outfit from before the trash button: the bought dress replaced
-    // the first one, which had taken off the top and the jeans.
-    EXPECT_THAT(run.SavedOutfit("Character1"),
-                ElementsAre("Hair_Long_Honey", "Head_Bow_Bubblegum", "Dress_Puff_Dots_Cherry"));
+    // The outfit file follows the scene to the end: the trash button emptied it.
+    EXPECT_THAT(run.SavedOutfit("Character1"), IsEmpty());
     EXPECT_TRUE(GameController::instance->character->list_decorItem.empty());
     EXPECT_THAT(asked, ElementsAre("Dress_Puff_Dots_Cherry", "Dress_Puff_Dots_Cherry"));
     EXPECT_EQ(ProgressController::CurrentLevel(), 1);
@@ -45,14 +43,14 @@ TEST(DressingSceneTest, ExampleScriptPlaysALevelFromTheFirstItemToTheNextLevel) 
     EXPECT_THAT(events, Contains(R"({"event":"level_up","params":{"score":1}})"));
 
     const std::vector<e2e::Look> looks = {
-        {"dressing_dress", 0.5f, 0.7f, [](Rgb c) { return c.b > c.r + 60; }, "the blue dress on Mia"},
-        {"dressing_bought", 0.5f, 0.7f, [](Rgb c) { return c.r > c.b + 60; }, "the red dress on Mia"},
-        {"dressing_top_and_jeans", 0.48f, 0.78f, [](Rgb c) { return c.b > c.r + 40; }, "the jeans"},
-        {"dressing_trash", 0.48f, 0.78f, [](Rgb c) { return c.r > 200 && c.r > c.b + 20; }, "her bare legs"},
+        {"dressing_dress", 0.49f, 0.62f, [](Rgb c) { return c.b > c.r + 60; }, "the blue dress on Mia"},
+        {"dressing_bought", 0.49f, 0.62f, [](Rgb c) { return c.r > c.b + 60; }, "the red dress on Mia"},
+        {"dressing_top_and_jeans", 0.48f, 0.7f, [](Rgb c) { return c.b > c.r + 40; }, "the jeans"},
+        {"dressing_trash", 0.49f, 0.72f, [](Rgb c) { return c.r > 200 && c.r > c.b + 20; }, "her bare legs"},
         {"dressing_offer", 0.5f, 0.5f, [](Rgb c) { return c.r > 230 && c.g > 220; }, "the offer's window"},
         {"dressing_level_completed", 0.5f, 0.42f, [](Rgb c) { return c.r > 230 && c.g > 220; },
          "the level-completed window"},
-        {"dressing_next_level", 0.48f, 0.78f, [](Rgb c) { return c.r > 200 && c.r > c.b + 20; }, "Mia again"},
+        {"dressing_next_level", 0.49f, 0.72f, [](Rgb c) { return c.r > 200 && c.r > c.b + 20; }, "Mia again"},
     };
     EXPECT_THAT(run.Unseen(looks), IsEmpty());
 }

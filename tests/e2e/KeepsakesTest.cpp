@@ -61,16 +61,16 @@ TEST(KeepsakesTest, ExampleScriptTakesAPictureUndoesTwoStepsAndWearsASavedLookAg
     const auto skin = [](platform::Color32 c) { return c.r > 200 && c.r > c.b + 20; };
     const auto orange = [](platform::Color32 c) { return c.r > 200 && c.b < 100; };
     const Look looks[] = {
-        {data / "keepsakes_dress.png", 0.5f, 0.7f, blue, "the blue dress on Mia"},
+        {data / "keepsakes_dress.png", 0.5f, 0.6f, blue, "the blue dress on Mia"},
         {data / "keepsakes_dress.png", 0.785f, 0.26f, orange, "the undo button"},
-        {pictures[0], 0.5f, 0.7f, blue, "the dress in the picture"},
+        {pictures[0], 0.5f, 0.6f, blue, "the dress in the picture"},
         {pictures[0], 0.785f, 0.26f, [](platform::Color32 c) { return c.b > 150; },
          "the wall, not the button"},
-        {data / "keepsakes_undo_1.png", 0.48f, 0.78f, blue, "the jeans back on"},
-        {data / "keepsakes_undo_2.png", 0.48f, 0.78f, skin, "her legs without the jeans"},
-        {data / "keepsakes_trash.png", 0.48f, 0.78f, skin, "her legs after the trash"},
-        {data / "keepsakes_look_worn.png", 0.48f, 0.78f, skin, "the saved look, without jeans"},
-        {data / "keepsakes_gallery.png", 0.5f, 0.58f, blue, "the dress in the gallery"},
+        {data / "keepsakes_undo_1.png", 0.48f, 0.7f, blue, "the jeans back on"},
+        {data / "keepsakes_undo_2.png", 0.49f, 0.72f, skin, "her legs without the jeans"},
+        {data / "keepsakes_trash.png", 0.49f, 0.72f, skin, "her legs after the trash"},
+        {data / "keepsakes_look_worn.png", 0.49f, 0.72f, skin, "the saved look, without jeans"},
+        {data / "keepsakes_gallery.png", 0.5f, 0.54f, blue, "the dress in the gallery"},
     };
     for (const Look& look : looks) {
         const auto sprite = platform::SpriteImporter(run.world().log()).Import(look.file);

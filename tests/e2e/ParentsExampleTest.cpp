@@ -59,7 +59,7 @@ TEST(ParentsExampleTest, KeepsakesAndSettingsHoldAcrossTheMapAndBack) {
         {"parents_corner", 0.5f, 0.1f, [](Rgb c) { return c.r > 200 && c.b > 120 && c.g < 150; },
          "the corner's pink ribbon"},
         {"parents_map", 0.5f, 0.15f, [](Rgb c) { return c.b > c.r + 40; }, "the sky over the town"},
-        {"parents_map_gallery", 0.48f, 0.62f, [](Rgb c) { return c.b > c.r + 40; },
+        {"parents_map_gallery", 0.48f, 0.58f, [](Rgb c) { return c.b > c.r + 40; },
          "the dress in the picture"},
         {"parents_map_gallery", 0.4f, 0.3f, [](Rgb c) { return c.r > 220 && c.g > 190 && c.b > 200; },
          "the picture's pink wall over the town"},

@@ -55,8 +55,11 @@ using ::testing::IsEmpty;
 // whole screen with its next-level button; the ads manager and analytics as at start-up.
 class GameControllerTest : public ::testing::Test {
   protected:
+    // `savedOutfit`: the names in Mia's outfit file as the scene starts; `startSeconds`: how long
+    // the scene runs before a test takes over.
     explicit GameControllerTest(bool complete = true,
-                                platform::DesktopAdsMode adsMode = platform::DesktopAdsMode::Ok)
+                                platform::DesktopAdsMode adsMode = platform::DesktopAdsMode::Ok,
+                                const std::vector<std::string>& savedOutfit = {}, float startSeconds = 3.0f)
         : t(1.0f / 30.0f) {
         AudioController::Preload();
         t->GetService<platform::Advertising>().As<platform::DesktopAds>()->SetMode(adsMode);
@@ -98,9 +101,15 @@ class GameControllerTest : public ::testing::Test {
         ModalCanvas();
         if (complete) LevelCompletedWindow();
         RewardedVideoOffer();
+        if (!savedOutfit.empty()) {
+            CharacterSavedParams outfit;
+            for (const std::string& name : savedOutfit)
+                outfit.list_Clothes.push_back({name});
+            JsonData::Save(figure.character->_path, outfit);
+        }
         t.log().Clear();
         controller = &t.Make<GameController>("GameController");
-        t.StepSeconds(3.0f);  // the head panel slides in, the advertisements load
+        t.StepSeconds(startSeconds);  // the head panel slides in, the advertisements load
         startLines = t.gameLines();
         t.log().Clear();
     }
@@ -310,15 +319,57 @@ TEST_F(GameControllerTest, AnItemWithoutASlotStaysInItsPanelAndIsNeverRecorded) 
     EXPECT_FALSE(boots->isInUseByCharacter);
 }
 
-TEST_F(GameControllerTest, TheTrashTakesEverythingOffWithoutSaving) {
+// The outfit file follows the scene: emptied, it is saved empty, so the map shows the character bare.
+TEST_F(GameControllerTest, TheTrashTakesEverythingOffAndSavesTheEmptyOutfit) {
     t.TapAt(At(jeans));
     t.TapAt(At(tee));
     t.StepSeconds(1.0f);
+    EXPECT_THAT(Saved(), ElementsAre("Jeans", "Tee"));
     t.Make<ButtonTrash>("Trash").OnButton();
     EXPECT_THAT(Worn(), IsEmpty());
-    EXPECT_THAT(Saved(), ElementsAre("Jeans", "Tee"));
+    EXPECT_THAT(Saved(), IsEmpty());
     t.StepSeconds(1.0f);
     EXPECT_FALSE(jeans->isInUseByCharacter);
+}
+
+// A second visit: the scene opens with the outfit of the file on, as the child left it.
+class GameControllerReturnTest : public GameControllerTest {
+  protected:
+    GameControllerReturnTest()
+        : GameControllerTest(true, platform::DesktopAdsMode::Ok, {"Tee", "Gone", "Crown", "Jeans"},
+                             1.0f / 30.0f) {}
+};
+
+TEST_F(GameControllerReturnTest, TheSavedOutfitIsOnFromTheFirstFrameWithoutFlightsSoundsOrUndoSteps) {
+    EXPECT_THAT(Worn(), ElementsAre("Tee", "Jeans"));
+    for (const DecorItem* item : {tee, jeans}) {
+        EXPECT_TRUE(item->isInUseByCharacter) << item->name();
+        EXPECT_FALSE(item->IsInMoveNow) << item->name();
+        EXPECT_FALSE(item->mouseDrag->isDragEnabled) << item->name();
+        EXPECT_TRUE(item->transform().IsChildOf(figure.character->transform())) << item->name();
+        platform::testing::ExpectNear(item->transform().position(),
+                                      {SlotOf(item->curDecType).x, SlotOf(item->curDecType).y, 0});
+        const DecorItemLayer* layer = item->GetComponent<DecorItemLayer>();
+        EXPECT_EQ(layer->CharacterTransform->localScale().x, 1.0f) << item->name();
+        EXPECT_EQ(layer->UITransform->localScale().x, 0.0f) << item->name();
+    }
+    EXPECT_FALSE(Playing("wear"));
+    EXPECT_FALSE(Playing("drag_Start"));
+    EXPECT_EQ(history->stepCount(), 0u);
+    // The item that is not bought stays in its panel; the name no item bears is reported.
+    EXPECT_FALSE(hats[1]->isInUseByCharacter);
+    EXPECT_THAT(startLines, Contains("Mia: the saved item \"Gone\" is not in this scene; it is left out"));
+}
+
+TEST_F(GameControllerReturnTest, TheNextPutOnSavesTheWholeOutfitAndTheDressStillTakesTheRestOff) {
+    t.TapAt(At(hats[0]));
+    EXPECT_THAT(Saved(), ElementsAre("Tee", "Jeans", "Cap"));
+    t.StepSeconds(1.0f);
+    t.TapAt(At(dress));
+    EXPECT_THAT(Saved(), ElementsAre("Cap", "Dress1"));
+    t.StepSeconds(1.0f);
+    EXPECT_FALSE(tee->isInUseByCharacter);
+    EXPECT_TRUE(tee->mouseDrag->isDragEnabled);
 }
 
 TEST_F(GameControllerTest, UndoTakesBackEachPutOnWithWhatItsClashTookOff) {

@@ -60,7 +60,7 @@ const POINTS = {
 
 // Where to let go of a hairstyle so that it lands on Mia's head: the camera drifts over the room,
 // so her face is found in the picture (the middle of its skin-coloured pixels), and the finger goes
-// to the right of it and up, as an item hangs one unit to the left of the finger.
+// a little above it, as a held item hangs with its slot's point under the fingertip.
 function hairSpot(picture) {
   let sx = 0, sy = 0, n = 0;
   for (let y = Math.floor(0.2 * HEIGHT); y < Math.floor(0.53 * HEIGHT); y++) {
@@ -75,7 +75,7 @@ function hairSpot(picture) {
     }
   }
   const face = n > 0 ? {x: sx / n, y: sy / n} : at(0.5, 0.45);
-  return {x: Math.round(face.x + 100), y: Math.round(face.y - 80)};
+  return {x: Math.round(face.x), y: Math.round(face.y - 60)};
 }
 
 // --- touch through the DevTools protocol, one finger or two --------------------------------------

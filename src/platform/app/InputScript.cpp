@@ -197,9 +197,14 @@ Step::Point LineParser::ReadPoint(std::string_view what) {
         }
         p.kind = Step::Point::Kind::Object;
         p.object = name->text;
+        if (const Token* at = Peek(); at != nullptr && !at->quoted && at->text == "at") {
+            Next();
+            p.value.x = static_cast<float>(Number("the x after 'object NAME at'"));
+            p.value.y = static_cast<float>(Number("the y after 'object NAME at'"));
+        }
     } else {
         throw LineError{"expected a point for '" + std::string(what) +
-                        "' (px X Y, vp X Y or object NAME), found " + Shown(t)};
+                        "' (px X Y, vp X Y, object NAME or object NAME at X Y), found " + Shown(t)};
     }
     return p;
 }

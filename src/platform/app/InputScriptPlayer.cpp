@@ -189,7 +189,8 @@ std::optional<Vector2> InputScriptPlayer::ToPixels(const Step::Point& p, const S
                 ++failedSteps_;
                 return std::nullopt;
             }
-            return static_cast<Vector2>(cam->WorldToScreenPoint(o->transform().position()));
+            const Vector3 local{p.value.x, p.value.y, 0.0f};
+            return static_cast<Vector2>(cam->WorldToScreenPoint(o->transform().TransformPoint(local)));
         }
     }
     return std::nullopt;

@@ -12,7 +12,8 @@ struct InputScriptStep {
     enum class Kind { Wait, Press, Move, Release, Tap, Drag, Key, Screenshot, Quit };
 
     // Where the pointer goes: screen pixels from the bottom left, fractions of the main camera's
-    // view, or the position of a named scene object seen through the main camera.
+    // view, or a point of a named scene object (its position, or `value` in its own coordinates)
+    // seen through the main camera.
     struct Point {
         enum class Kind { None, Pixels, Viewport, Object };
         Kind kind = Kind::None;

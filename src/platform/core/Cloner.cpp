@@ -66,7 +66,7 @@ SceneObject& Cloner::Clone(Scene& into, const SceneObject& original, Transform* 
     // The copy's root stays inactive until everything is in place, so that no component wakes up
     // to half-copied neighbours.
     SceneObject& root = CopyTree(into, original, parent, false, map, pairs);
-    root.SetName(original.name() + "(Clone)");
+    root.SetName(original.name() + std::string(World::kCloneSuffix));
     for (const auto& [from, to] : pairs)
         from->type().CopyFields(*from, *to, map);
 

@@ -93,8 +93,9 @@ class World {
     T* FindObjectOfType(bool includeInactive = false) const;
 
     // Clones an object tree with its components' declared fields; references inside the tree
-    // point at the copies. The clone is named after the original with "(Clone)" appended. Without
-    // a place it keeps the original's world place (or, under a parent, its local one).
+    // point at the copies. The clone is named after the original with kCloneSuffix appended.
+    // Without a place it keeps the original's world place (or, under a parent, its local one).
+    static constexpr std::string_view kCloneSuffix = "(Clone)";
     SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr);
     SceneObject& Instantiate(const SceneObject& original, Vector3 position, Quaternion rotation,
                              Transform* parent = nullptr);

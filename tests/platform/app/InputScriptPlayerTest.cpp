@@ -111,6 +111,17 @@ TEST(InputScriptPlayerTest, NamedObjectsAreFoundThroughTheMainCamera) {
                     "name in the scene)"));
 }
 
+// A point given in an object's own coordinates follows its place and scale.
+TEST(InputScriptPlayerTest, PointsInAnObjectsOwnCoordinatesFollowItsPlaceAndScale) {
+    ScriptRun run("tap object Mia at 0 2");
+    SceneObject& mia = run.t.Create("Mia", {1, -3});
+    mia.transform().SetLocalScale({0.5f, 0.5f, 1});
+    const Vector2 head = run.t.ToScreen({1, -2});
+    const auto at = fmt::format("{:g},{:g}", std::round(head.x), std::round(head.y));
+
+    EXPECT_THAT(run.Run(3), ElementsAre("1 down " + at, "2 up " + at));
+}
+
 TEST(InputScriptPlayerTest, ScreenshotsAreHandedOverAndQuitEndsTheScript) {
     ScriptRun run("tap px 1 1\nscreenshot after_tap\nwait 2 frames\nscreenshot later\nquit\nkey Z");
     run.t.Step(2);

@@ -18,7 +18,8 @@ std::string Describe(const Step::Point& p) {
         case Step::Point::Kind::Viewport:
             return fmt::format("vp({:g},{:g})", p.value.x, p.value.y);
         case Step::Point::Kind::Object:
-            return "object(" + p.object + ")";
+            if (p.value == Vector2{}) return "object(" + p.object + ")";
+            return fmt::format("object({} at {:g},{:g})", p.object, p.value.x, p.value.y);
         case Step::Point::Kind::None:
             return "here";
     }
@@ -88,6 +89,8 @@ TEST(InputScriptTest, GoodLinesGiveTheirSteps) {
         {"tap object Hat", "tap object(Hat)"},
         {"  tap object \"Play Button\"   # the big one", "tap object(Play Button)"},
         {"drag px 0 0 to object Character over 0.6s", "drag px(0,0) to object(Character) over 0.6s"},
+        {"drag object Hat to object Mia at -0.5 5.2 over 0.6s",
+         "drag object(Hat) to object(Mia at -0.5,5.2) over 0.6s"},
         {"drag vp 0.1 0.1 to vp 0.9 0.9 over 12 frames", "drag vp(0.1,0.1) to vp(0.9,0.9) over 12 frames"},
         {"key Z", "key Z"},
         {"key F12", "key F12"},
@@ -121,8 +124,13 @@ TEST(InputScriptTest, BadLinesSayWhereAndWhatWasExpected) {
     const BadLine cases[] = {
         {"jump px 1 2",
          "unknown step 'jump'; expected one of wait, press, move, release, tap, drag, key, screenshot, quit"},
-        {"tap", "expected a point for 'tap' (px X Y, vp X Y or object NAME), found the end of the line"},
-        {"tap 10 20", "expected a point for 'tap' (px X Y, vp X Y or object NAME), found '10'"},
+        {"tap",
+         "expected a point for 'tap' (px X Y, vp X Y, object NAME or object NAME at X Y), found the end of "
+         "the line"},
+        {"tap 10 20",
+         "expected a point for 'tap' (px X Y, vp X Y, object NAME or object NAME at X Y), found '10'"},
+        {"tap object Mia at 1",
+         "expected a number for the y after 'object NAME at', found the end of the line"},
         {"tap px 10", "expected a number for the y of 'px', found the end of the line"},
         {"tap px ten 10", "expected a number for the x of 'px', found 'ten'"},
         {"tap vp 0.5 1.5", "viewport fractions run from 0 to 1, found '1.5'"},

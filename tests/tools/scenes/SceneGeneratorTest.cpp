@@ -71,12 +71,58 @@ TEST(SceneGenerator, RefusesTablesItCannotBuildAndNamesTheFault) {
          "backgrounds.json: no background \"Moon\" for the scene Game_Character1"},
         {[](SceneTables& t) { t.wardrobe.at("Character1").items.front().icon.sprite = "Art/Nothing"; },
          "the sprite \"Art/Nothing\" is not in the resource folder"},
+        {[](SceneTables& t) {
+             t.layout = t.layout.Patched({{"stage", {{"bannerStrip", 0.9}}}});
+         },
+         "layout.json stage: no room for Character1 between the banner and the top bar"},
     };
     for (const Case& c : cases) {
         SceneTables tables = CommittedTables();
         c.spoil(tables);
         EXPECT_THAT(GenerateScenes(tables, kAssets).errors, ::testing::Contains(c.error));
     }
+}
+
+// A layout where a straight pull from a cell to its slot is steeper than a pull may be, which
+// would leave an item that only a steep pull (a scroll) reaches, is refused.
+TEST(SceneGenerator, RefusesCellsFromWhichAPullToTheSlotWouldBeTooSteep) {
+    SceneTables tables = CommittedTables();
+    tables.layout = tables.layout.Patched({{"stage", {{"steepestPull", 50}}}});
+    EXPECT_THAT(GenerateScenes(tables, kAssets).errors,
+                ::testing::Contains(::testing::HasSubstr("to its slot rises")));
+}
+
+// Where Kiko stands in her scene as the builder makes it: her scale, and the height of the lowest
+// point of anything she wears.
+struct Standing {
+    float scale = 0.0f;
+    float lowest = 0.0f;
+};
+
+Standing KikoStanding(const SceneTables& tables) {
+    const GeneratedScenes made = GenerateScenes(tables, kAssets);
+    EXPECT_THAT(made.errors, ::testing::IsEmpty());
+    if (!made.errors.empty()) return {};
+    const auto scene = nlohmann::json::parse(made.files.at("Scenes/Game_Character3.json"));
+    for (const auto& root : scene.at("objects")) {
+        if (root.at("name") != "Character3") continue;
+        const nlohmann::json& t = root.at("transform");
+        const float scale = t.value("scale", nlohmann::json{1, 1, 1}).at(0).get<float>();
+        return {scale,
+                t.at("position").at(1).get<float>() + scale * tables.wardrobe.at("Character3").reachMin.y};
+    }
+    return {};
+}
+
+// Where a character stands follows its art: a taller outfit makes it smaller, and it still stands
+// as low as the banner allows.
+TEST(SceneGenerator, ATallerWardrobeMakesTheCharacterSmallerWithItsFeetWhereTheyWere) {
+    SceneTables tables = CommittedTables();
+    const Standing before = KikoStanding(tables);
+    tables.wardrobe.at("Character3").reachMax.y += 3;
+    const Standing taller = KikoStanding(tables);
+    EXPECT_LT(taller.scale, before.scale);
+    EXPECT_NEAR(taller.lowest, before.lowest, 0.02f);
 }
 
 TEST(SceneGenerator, ACharacterRowChangesOnlyTheLayoutValuesItNames) {

@@ -15,11 +15,14 @@ namespace {
 constexpr double kCanvasMargin = 0.04;
 constexpr double kCanvasStep = 0.1;
 
-// Where each kind's slot sits on the figure, and the area that takes a dropped item.
+// A drop beside the figure never counts: drop areas reach at most this far past its outline.
+constexpr double kBesideMargin = 0.2;
+
+// Where each kind's slot sits on the figure, and the part of the body that kind is worn on.
 struct Anchor {
     const char* name;
     Vec2 (*position)(const Body&);
-    Box (*collider)(const Body&);
+    Box (*bodyPart)(const Body&);
 };
 
 const Anchor kAnchors[] = {
@@ -64,6 +67,17 @@ const Anchor kAnchors[] = {
          return Box::FromCorners({-s.ankleX - s.footLength, 0}, {s.ankleX + s.footLength, s.kneeY * 0.7});
      }},
 };
+
+// The area that takes a dropped item of a kind: the body part the kind is worn on, together with
+// everything its items cover in front of the figure when worn (a long dress down to the knees, a
+// tall hat above the head), kept within the figure's reach.
+Box DropArea(const Box& bodyPart, const Box& wornFronts, const Box& figure) {
+    Box area = bodyPart;
+    area.Add(wornFronts);
+    area.left = std::max(area.left, figure.left - kBesideMargin);
+    area.right = std::min(area.right, figure.right + kBesideMargin);
+    return area;
+}
 
 const Anchor& AnchorNamed(const std::string& name) {
     for (const Anchor& a : kAnchors) {
@@ -117,18 +131,24 @@ Wardrobe::Wardrobe(const ArtData& data, const CharacterData& character)
         const Look look(item.main, item.second, item.detail, item.pattern, item.variant, false);
         items_.push_back({&item, cut(body_, look), cut(body_, look.Editable())});
     }
+    const Box figureBounds = figure_.Bounds();
+    reach_ = figureBounds;
     for (const std::string& kind : character.kinds) {
         Box content;
+        Box fronts;
         for (const DrawnItem& item : items_) {
             if (item.info->kind != kind) continue;
             for (const ItemArt* art : {&item.img, &item.editable}) {
                 content.Add(art->front.Bounds());
                 content.Add(art->back.Bounds());
             }
+            fronts.Add(item.img.front.Bounds());
         }
         if (content.Empty()) continue;
+        reach_.Add(content);
         const Anchor& anchor = AnchorNamed(data.FindKind(kind)->anchor);
-        canvases_[kind] = {CanvasFor(content), anchor.position(body_), anchor.collider(body_)};
+        canvases_[kind] = {CanvasFor(content), anchor.position(body_),
+                           DropArea(anchor.bodyPart(body_), fronts, figureBounds)};
     }
 }
 
@@ -249,12 +269,14 @@ nlohmann::ordered_json Wardrobe::Table() const {
         items.push_back(ItemEntry(item));
     const Box& f = figureFrame_;
     const Box bounds = figure_.Bounds();
+    const Box reach = reach_.Snapped(0.01);  // outwards, so that it never falls short
     return {
         {"name", character_.name},
         {"displayName", character_.displayName},
         {"scene", character_.scene},
         {"templateFolder", "Clothes/" + character_.name},
         {"height", Round(bounds.top, 2)},
+        {"reach", {Round(reach.left, 2), Round(reach.bottom, 2), Round(reach.right, 2), Round(reach.top, 2)}},
         {"body",
          {{"object", "Body"},
           {"sprite", Resource(BodyFile(character_))},

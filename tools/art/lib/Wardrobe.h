@@ -16,7 +16,7 @@ namespace art {
 struct SlotCanvas {
     Box frame;
     Vec2 position;
-    Box collider;
+    Box collider;  // the drop area, in the character's own coordinates
 };
 
 // One character's figure and wardrobe, drawn and laid out: the SVG files of the body and of every
@@ -52,6 +52,8 @@ class Wardrobe {
     Box figureFrame_;
     std::vector<DrawnItem> items_;
     std::map<std::string, SlotCanvas> canvases_;
+    // Everything the character shows, the figure and every item worn, in its own coordinates.
+    Box reach_;
 };
 
 }  // namespace art

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "DressingStage.h"
 #include "Parts.h"
 #include "creative/DrawableItem.h"
 #include "economy/ChargeableGO.h"
 #include "input/MouseClickableItem.h"
 #include "input/MouseDrag.h"
+#include "input/Swipe.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SpriteMask.h"
@@ -102,7 +104,7 @@ game::DecorItem& MakeItem(Draft& d, const ItemRow& row, int price, Transform& sl
     const Layout& l = d.layout();
     SceneObject& o = d.Object(PlainName(row.name, "the item"), &slot);
     o.AddComponent<platform::BoxCollider2D>().SetSize(l.Pair("item/colliderSize"));
-    o.AddComponent<game::MouseDrag>();
+    o.AddComponent<game::MouseDrag>().dragDelta = l.Pair("item/dragDelta");
     o.AddComponent<game::MouseClickableItem>();
     auto& tag = o.AddComponent<game::ChargeableGO>();
     tag.price = price;
@@ -115,7 +117,8 @@ game::DecorItem& MakeItem(Draft& d, const ItemRow& row, int price, Transform& sl
     AddLook(d, o, row.img, true);
     AddLook(d, o, row.imgEditable, false);
     AddBadge(d, o, price);
-    if (!row.imgEditable.empty()) o.AddComponent<game::DrawableItem>();
+    // Coloured in this scene, and shown so wherever its template is worn.
+    if (!row.imgEditable.empty()) o.AddComponent<game::DrawableItem>().sceneName = d.row().name;
 
     item.Rebuild();
     Transform& panelLook = *o.transform().Find(game::DecorItemLayer::kPanelLookName);
@@ -198,7 +201,8 @@ SceneObject& Figure(Draft& d, const std::string& name, Vector2 position, float s
 
 void Character(Draft& d) {
     const CharacterRow& who = d.tables().Character(d.row().character);
-    SceneObject& figure = Figure(d, who.name, who.position, who.scale, true);
+    const DressingStage::Standing stands = DressingStage(d).CharacterStanding(d.tables().Wardrobe(who.name));
+    SceneObject& figure = Figure(d, who.name, stands.position, stands.scale, true);
     auto& remover = figure.AddComponent<game::OtherDGCRemover>();
     remover.list_ToExchange = who.clashRules;
     remover.list_removeAny = who.exclusiveKinds;
@@ -225,11 +229,20 @@ void ItemPanels(Draft& d) {
         if (slot->transform().childCount() > 0) slot->PlaceIntoTable();
     }
     // The items are sized for their cells in one step, as with the layout buttons of a panel.
+    const DressingStage stage(d);
+    auto& swipe = *d.Kept("input").GetComponent<game::Swipe>();
     for (game::PanelAlign* panel : panels) {
         LayOutCells(d, *panel);
         auto& sizer = panel->sceneObject().AddComponent<game::MainGOUI>();
         sizer.moveDeltaValue = d.layout().Number("itemPanel/itemShrink");
         sizer.ScaleMinus();
+        // Items start a drag only from a sideways swipe, so that an upright one could scroll their
+        // panel; the sideways sector is made wide enough for a straight pull to the slot.
+        const Transform& slot =
+            *figure.transform().Find(SlotName(std::string(platform::EnumName(panel->curDecType))));
+        const float sensitivity = stage.PullSensitivity(*panel, slot.position().xy());
+        swipe.rightAngleSens = std::max(swipe.rightAngleSens, sensitivity);
+        swipe.leftAngleSens = std::max(swipe.leftAngleSens, sensitivity);
     }
 }
 

@@ -83,6 +83,12 @@ WardrobeRow ReadWardrobe(const json& c, const std::string& file) {
     w.displayName = Get<std::string>(c, "displayName", where);
     w.templateFolder = Get<std::string>(c, "templateFolder", where);
     w.body = ReadSprite(Member(c, "body", where), where + " body");
+    w.height = Get<float>(c, "height", where);
+    const auto reach = Get<std::vector<float>>(c, "reach", where);
+    if (reach.size() != 4 || reach[0] > reach[2] || reach[1] > reach[3])
+        throw DataError(where + ": \"reach\" must be a box: left, bottom, right, top");
+    w.reachMin = {reach[0], reach[1]};
+    w.reachMax = {reach[2], reach[3]};
     w.kinds = Get<std::vector<std::string>>(c, "kinds", where);
     const json& slots = Member(c, "slots", where);
     for (const std::string& kind : w.kinds) {
@@ -112,8 +118,6 @@ CharacterRow ReadCharacter(const json& c, const std::string& file) {
     CharacterRow r;
     r.name = Get<std::string>(c, "name", file);
     const std::string where = file + " " + r.name;
-    r.position = GetPair(c, "position", where);
-    r.scale = Get<float>(c, "scale", where);
     r.background = Get<std::string>(c, "background", where);
     for (const json& rule : Member(c, "clashRules", where)) {
         game::OtherParams p;

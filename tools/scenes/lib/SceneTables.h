@@ -54,6 +54,11 @@ struct WardrobeRow {
     std::string displayName;
     std::string templateFolder;
     SpriteRow body;
+    float height = 0.0f;  // the top of the figure's head, above its feet
+    // The box of everything the character shows, the figure and all it can wear, in its own
+    // coordinates (the origin on the ground between the feet).
+    platform::Vector2 reachMin;
+    platform::Vector2 reachMax;
     std::vector<std::string> kinds;  // panel order
     std::vector<SlotRow> slots;      // in panel order
     std::vector<ItemRow> items;
@@ -71,12 +76,10 @@ struct BackgroundRow {
     float maxBottom = 0.0f;
 };
 
-// How a character is set up in its dressing scene: where it stands, its clash rules, and the
-// prices that differ from the art's.
+// How a character is set up in its dressing scene: its clash rules, and the prices that differ
+// from the art's. Where it stands follows from its art and the screen's layout.
 struct CharacterRow {
     std::string name;
-    platform::Vector2 position;
-    float scale = 1.0f;
     std::string background;
     std::vector<game::OtherParams> clashRules;
     std::vector<game::DecType> exclusiveKinds;

@@ -35,6 +35,7 @@ void Input(Draft& d) {
     platform::SceneObject& o = d.Object("Input");
     o.AddComponent<game::Swipe>();
     o.AddComponent<game::MouseClickController>();
+    d.Keep("input", o);
 }
 
 void Economy(Draft& d) {
