@@ -77,6 +77,7 @@
 #include "parents/ButtonGateKey.h"
 #include "parents/ButtonParents.h"
 #include "parents/ButtonParentsSetting.h"
+#include "parents/ParentSettings.h"
 #include "parents/ParentalGate.h"
 #include "parents/ParentsCorner.h"
 #include "platform/core/ComponentRegistry.h"
@@ -241,6 +242,8 @@ void InstallGame(platform::World& world) {
     RegisterGameComponents(world.componentTypes());
     auto& scenes = world.GetService<platform::SceneManager>();
     scenes.AddStartupHook(platform::StartupMoment::BeforeFirstScene, [] {
+        // A reset of progress that was cut short is finished before anything reads the progress.
+        ParentSettings::FinishCutReset();
         ManagerGoogle::Preload();
         ManagerAnalytics::Preload();
         DebugSound::Init();

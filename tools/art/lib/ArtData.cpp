@@ -9,6 +9,7 @@
 
 #include "BackgroundPainter.h"
 #include "CutLibrary.h"
+#include "PlainName.h"
 #include "SpritePainter.h"
 
 namespace art {
@@ -227,11 +228,7 @@ class Reader {
 
 // A name that can serve as a scene object name, a file name and a store key.
 bool IsPlainName(const std::string& name) {
-    if (name.empty()) return false;
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-               c == '-';
-    });
+    return tools::PlainName::Is(name);
 }
 
 template <typename F>
