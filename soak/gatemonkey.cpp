@@ -1,0 +1,130 @@
+// The gate monkey: the parental gate asked on the map, played with random presses and holds of a
+// small child anywhere over its screen (taps, holds of up to five seconds that wobble and slide
+// about), for so many frames at 60 a second. The gate is asked again whenever it has closed. A
+// pass fails the run; it prints how often the keypad was reached and the gate shut.
+//
+//     gatemonkey [--frames N] [--seed S]
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <random>
+
+#include "Game.h"
+#include "ScratchFolder.h"
+#include "parents/ParentalGate.h"
+#include "parents/ParentsCorner.h"
+#include "platform/app/Modules.h"
+#include "platform/core/Input.h"
+#include "platform/scene/SceneManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Input;
+using platform::Vector2;
+using Stage = game::ParentalGate::Stage;
+
+// Presses and holds anywhere: each press lands somewhere on the screen (now and then beyond its
+// edge), lasts a frame or up to five seconds with the finger wobbling and now and then sliding
+// far, and is followed by a pause of up to half a second.
+class Child {
+  public:
+    Child(platform::World& world, std::uint64_t seed) : world_(world), random_(seed) {}
+
+    void Frame() {
+        Input& input = world_.input();
+        if (pause_ > 0) {
+            --pause_;
+            return;
+        }
+        if (holding_ == 0) {
+            at_ = AnyPoint();
+            holding_ = Chance(0.5) ? Between(1, 3) : Between(12, 300);
+            input.QueuePointerDown(Input::kPrimaryButton, at_);
+            return;
+        }
+        if (Chance(0.05)) at_ += {Wobble(), Wobble()};
+        if (Chance(0.005)) at_ = AnyPoint();
+        input.QueuePointerMove(at_);
+        if (--holding_ == 0) {
+            input.QueuePointerUp(Input::kPrimaryButton, at_);
+            pause_ = Between(0, 30);
+        }
+    }
+
+  private:
+    bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
+    int Between(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random_); }
+    float Wobble() { return std::normal_distribution<float>(0.0f, 6.0f)(random_); }
+    Vector2 AnyPoint() {
+        const auto& s = world_.screen();
+        const float margin = Chance(0.05) ? 0.1f : 0.0f;
+        std::uniform_real_distribution<float> f(-margin, 1.0f + margin);
+        return {f(random_) * static_cast<float>(s.width), f(random_) * static_cast<float>(s.height)};
+    }
+
+    platform::World& world_;
+    std::mt19937_64 random_;
+    Vector2 at_;
+    int holding_ = 0;
+    int pause_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long frames = 100000;
+    std::uint64_t seed = 1;
+    CLI::App cli{"Plays the parental gate with a small child's random presses and holds"};
+    cli.add_option("--frames", frames, "Frames of random input")->check(CLI::PositiveNumber);
+    cli.add_option("--seed", seed, "Seed of the input and of the game's random numbers");
+    CLI11_PARSE(cli, argc, argv);
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const fs::path data = soak::MakeScratchFolder("dressup-gatemonkey");
+    platform::WorldSettings settings;
+    settings.seedFromClock = false;
+    settings.seed = seed;
+    settings.fixedDeltaTime = 1.0f / 60.0f;
+    platform::World world(settings);
+    platform::ModuleSettings modules = platform::ModuleSettings::Headless();
+    modules.dataDir = data;
+    modules.fillUnseenFrames = false;  // the gate is judged by its state, not its pixels
+    platform::InstallModules(world, modules);
+    game::InstallGame(world);
+    world.GetService<platform::SceneManager>().LoadScene("Map");
+    for (int f = 0; f < 10 && !game::ParentalGate::instance; ++f)
+        world.Step();
+
+    Child child(world, seed);
+    long passes = 0, keypads = 0, shut = 0, asked = 0;
+    const platform::Subscription counting =
+        game::ParentalGate::OnSPassed.Subscribe([&](game::GateRequest) { ++passes; });
+    Stage before = Stage::Closed;
+    for (long f = 0; f < frames; ++f) {
+        game::ParentalGate* gate = game::ParentalGate::instance.Get();
+        if (gate == nullptr) {
+            std::fprintf(stderr, "gatemonkey: the map has no parental gate (scene %s)\n",
+                         world.activeScene().name().c_str());
+            return 2;
+        }
+        // Asked again once its window has gone (a window asked to show while it hides would go).
+        if (gate->stage() == Stage::Closed && !(gate->PanelObj && gate->PanelObj->activeSelf())) {
+            if (game::ParentsCorner* corner = game::ParentsCorner::instance.Get()) corner->Close();
+            gate->Ask(game::GateRequest::ParentsCorner);
+            ++asked;
+        }
+        child.Frame();
+        world.Step();
+        const Stage now = gate->stage();
+        keypads += before != Stage::Digits && now == Stage::Digits;
+        shut += before == Stage::Digits && now == Stage::Locked;
+        before = now;
+    }
+    std::printf("gatemonkey: %ld frames, %ld passes; the keypad reached %ld times, wrong keys shut it %ld times, "
+                "asked %ld times\n",
+                frames, passes, keypads, shut, asked);
+    std::error_code ec;
+    fs::remove_all(data, ec);
+    return passes == 0 ? 0 : 1;
+}
