@@ -121,9 +121,10 @@ int main(int argc, char** argv) {
         shut += before == Stage::Digits && now == Stage::Locked;
         before = now;
     }
-    std::printf("gatemonkey: %ld frames, %ld passes; the keypad reached %ld times, wrong keys shut it %ld times, "
-                "asked %ld times\n",
-                frames, passes, keypads, shut, asked);
+    std::printf(
+        "gatemonkey: %ld frames, %ld passes; the keypad reached %ld times, wrong keys shut it %ld times, "
+        "asked %ld times\n",
+        frames, passes, keypads, shut, asked);
     std::error_code ec;
     fs::remove_all(data, ec);
     return passes == 0 ? 0 : 1;
