@@ -33,10 +33,11 @@ bool Damaged(platform::CaptureLogSink& log, const std::string& what, std::vector
 // Keeps the generation a file holds from going back; `now` -1 when the file is missing.
 void Follow(const std::string& what, long now, long& held, std::vector<std::string>& faults) {
     if (now < held) {
-        faults.push_back(what + (now < 0 ? " is gone after generation " + std::to_string(held)
-                                         : " went back from generation " + std::to_string(held) + " to " +
-                                               std::to_string(now)) +
-                         " (lost)");
+        faults.push_back(
+            what +
+            (now < 0 ? " is gone after generation " + std::to_string(held)
+                     : " went back from generation " + std::to_string(held) + " to " + std::to_string(now)) +
+            " (lost)");
         return;
     }
     held = now;
@@ -147,7 +148,8 @@ class PictureSaves final : public KillCase {
     }
     // The first pixel holds the generation; every other byte follows from it.
     static platform::Image PictureOf(long g) {
-        platform::Image image{kSide, kSide, std::vector<std::uint8_t>(static_cast<std::size_t>(kSide) * kSide * 4)};
+        platform::Image image{kSide, kSide,
+                              std::vector<std::uint8_t>(static_cast<std::size_t>(kSide) * kSide * 4)};
         for (std::size_t i = 0; i < image.rgba.size(); ++i)
             image.rgba[i] = static_cast<std::uint8_t>((static_cast<std::size_t>(g) * 131 + i * i * 7) % 251);
         for (int b = 0; b < 3; ++b)
@@ -177,7 +179,8 @@ class ResetSaves final : public KillCase {
         prefs.SetString(game::ParentSettings::kLanguageKey, "Spanish");
         prefs.Save();
         for (long g = start;; ++g) {
-            game::JsonData::Save(SaveGeneration::ColouringPath(data).string(), SaveGeneration::ColouringOf(g));
+            game::JsonData::Save(SaveGeneration::ColouringPath(data).string(),
+                                 SaveGeneration::ColouringOf(g));
             game::JsonData::Save(SaveGeneration::OutfitPath(data).string(), SaveGeneration::OutfitOf(g));
             prefs.SetInt(kMoneyKey, static_cast<int>(g));
             prefs.Save();
@@ -191,7 +194,8 @@ class ResetSaves final : public KillCase {
         auto world = SaveGeneration::StartGame(data, log);
         game::ParentSettings::FinishCutReset();  // as the game's start does, before the first scene
         const auto& prefs = world->GetService<PreferenceStore>();
-        const auto outfit = game::JsonData::LoadFile<game::CharacterSavedParams>(SaveGeneration::OutfitPath(data).string());
+        const auto outfit =
+            game::JsonData::LoadFile<game::CharacterSavedParams>(SaveGeneration::OutfitPath(data).string());
         const auto colouring =
             game::JsonData::LoadFile<game::DrawableItemParams>(SaveGeneration::ColouringPath(data).string());
         if (Damaged(*log, "the progress", faults)) return next_;

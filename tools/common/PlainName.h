@@ -16,8 +16,19 @@ class PlainName {
                    c == '-';
         });
     }
-    // How the rule reads in an error line.
+    // Plain names separated by "/": a path that stays inside the folder it starts from.
+    static bool IsPath(std::string_view path) {
+        for (std::size_t start = 0;;) {
+            const std::size_t end = path.find('/', start);
+            if (!Is(path.substr(start, end == std::string_view::npos ? end : end - start))) return false;
+            if (end == std::string_view::npos) return true;
+            start = end + 1;
+        }
+    }
+    // How the rules read in an error line.
     static constexpr const char* kRule = "letters, digits, \"_\" and \"-\" only";
+    static constexpr const char* kPathRule =
+        "plain names (letters, digits, \"_\" and \"-\") separated by \"/\"";
 };
 
 }  // namespace tools

@@ -244,13 +244,7 @@ void Try(std::vector<std::string>& errors, const std::string& where, F&& f) {
 
 // A folder below the art folder: plain names separated by "/", so that it stays inside.
 bool IsPlainFolder(const std::string& folder) {
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = folder.find('/', start);
-        if (!IsPlainName(folder.substr(start, end - start))) return false;
-        if (end == std::string::npos) return true;
-        start = end + 1;
-    }
+    return tools::PlainName::IsPath(folder);
 }
 
 void LoadSprites(const std::filesystem::path& folder, ArtData& data, const Reader& reader,
