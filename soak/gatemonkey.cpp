@@ -1,5 +1,5 @@
 // The gate monkey: the parental gate asked on the map, played with random presses and holds of a
-// small child anywhere over its screen (taps, holds of up to five seconds that wobble and slide
+// small child anywhere over its screen (taps, holds of up to eight seconds that wobble and slide
 // about), for so many frames at 60 a second. The gate is asked again whenever it has closed. A
 // pass fails the run; it prints how often the keypad was reached and the gate shut.
 //
@@ -24,8 +24,8 @@ using platform::Vector2;
 using Stage = game::ParentalGate::Stage;
 
 // Presses and holds anywhere: each press lands somewhere on the screen (now and then beyond its
-// edge), lasts a frame or up to five seconds with the finger wobbling and now and then sliding
-// far, and is followed by a pause of up to half a second.
+// edge), lasts a frame or two (a tap) or up to eight seconds with the finger wobbling and now and
+// then sliding far, and is followed by a pause of up to a sixth of a second.
 class Child {
   public:
     Child(platform::World& world, std::uint64_t seed) : world_(world), random_(seed) {}
@@ -38,7 +38,7 @@ class Child {
         }
         if (holding_ == 0) {
             at_ = AnyPoint();
-            holding_ = Chance(0.5) ? Between(1, 3) : Between(12, 300);
+            holding_ = Chance(0.3) ? Between(1, 2) : Between(30, 480);
             input.QueuePointerDown(Input::kPrimaryButton, at_);
             return;
         }
@@ -47,7 +47,7 @@ class Child {
         input.QueuePointerMove(at_);
         if (--holding_ == 0) {
             input.QueuePointerUp(Input::kPrimaryButton, at_);
-            pause_ = Between(0, 30);
+            pause_ = Between(0, 10);
         }
     }
 
