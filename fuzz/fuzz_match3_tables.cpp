@@ -40,7 +40,8 @@ struct Copies {
             s << in.rdbuf();
             originals.push_back({e.path(), s.str()});
         }
-        std::sort(originals.begin(), originals.end(), [](const Table& a, const Table& b) { return a.file < b.file; });
+        std::sort(originals.begin(), originals.end(),
+                  [](const Table& a, const Table& b) { return a.file < b.file; });
     }
 
     // Whatever is beside the assets copy, or the name of a file said to be written outside it.
@@ -69,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (loaded.errors.empty()) fuzz::Fail("the match-3 tables failed without saying why");
         return 0;
     }
-    const match3content::WrittenContent written = match3content::WriteMatch3Content(*loaded.data, copies.assets);
+    const match3content::WrittenContent written =
+        match3content::WriteMatch3Content(*loaded.data, copies.assets);
     if (const std::string escaped = copies.Escaped(written); !escaped.empty())
         fuzz::Fail("the match-3 builder wrote outside the assets folder: " + escaped);
     return 0;

@@ -8,11 +8,10 @@
 #include <cstdio>
 #include <random>
 
-#include "Game.h"
+#include "HeadlessGame.h"
 #include "ScratchFolder.h"
 #include "parents/ParentalGate.h"
 #include "parents/ParentsCorner.h"
-#include "platform/app/Modules.h"
 #include "platform/core/Input.h"
 #include "platform/scene/SceneManager.h"
 
@@ -79,19 +78,10 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "Seed of the input and of the game's random numbers");
     CLI11_PARSE(cli, argc, argv);
 
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     const fs::path data = soak::MakeScratchFolder("dressup-gatemonkey");
-    platform::WorldSettings settings;
-    settings.seedFromClock = false;
-    settings.seed = seed;
-    settings.fixedDeltaTime = 1.0f / 60.0f;
-    platform::World world(settings);
-    platform::ModuleSettings modules = platform::ModuleSettings::Headless();
-    modules.dataDir = data;
-    modules.fillUnseenFrames = false;  // the gate is judged by its state, not its pixels
-    platform::InstallModules(world, modules);
-    game::InstallGame(world);
+    // The gate is judged by its state, not its pixels.
+    const std::unique_ptr<platform::World> started = soak::StartHeadlessGame(data, seed, {}, false);
+    platform::World& world = *started;
     world.GetService<platform::SceneManager>().LoadScene("Map");
     for (int f = 0; f < 10 && !game::ParentalGate::instance; ++f)
         world.Step();
