@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     const fs::path data = soak::MakeScratchFolder("dressup-monkey");
-    const std::unique_ptr<platform::World> game =
+    const std::unique_ptr<platform::World> started =
         soak::StartHeadlessGame(data, seed, {width, height, 160.0f}, true);
     platform::World& world = *started;
     auto errors = std::make_shared<ErrorTally>();
