@@ -22,8 +22,8 @@ using platform::Input;
 using platform::Vector2;
 using Stage = game::ParentalGate::Stage;
 
-// Presses and holds anywhere: each press lands somewhere on the screen (now and then beyond its
-// edge), lasts a frame or two (a tap) or up to eight seconds with the finger wobbling and now and
+// Presses and holds anywhere: each press lands somewhere on the screen, most of them over the
+// middle where the gate's window is (and now and then beyond the screen's edge), lasts a frame or two (a tap) or up to eight seconds with the finger wobbling and now and
 // then sliding far, and is followed by a pause of up to a sixth of a second.
 class Child {
   public:
@@ -36,7 +36,7 @@ class Child {
             return;
         }
         if (holding_ == 0) {
-            at_ = AnyPoint();
+            at_ = Chance(0.8) ? MiddlePoint() : AnyPoint();
             holding_ = Chance(0.3) ? Between(1, 2) : Between(30, 480);
             input.QueuePointerDown(Input::kPrimaryButton, at_);
             return;
@@ -54,6 +54,11 @@ class Child {
     bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
     int Between(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random_); }
     float Wobble() { return std::normal_distribution<float>(0.0f, 6.0f)(random_); }
+    Vector2 MiddlePoint() {
+        const auto& s = world_.screen();
+        std::uniform_real_distribution<float> f(0.25f, 0.75f);
+        return {f(random_) * static_cast<float>(s.width), f(random_) * static_cast<float>(s.height)};
+    }
     Vector2 AnyPoint() {
         const auto& s = world_.screen();
         const float margin = Chance(0.05) ? 0.1f : 0.0f;
