@@ -114,7 +114,7 @@ std::string WriteTemporary(const fs::path& file, const DurableFile::Writer& writ
     temp = pattern;
     std::FILE* out = fdopen(fd, "wb");
     if (out == nullptr) {
-        const std::string error = std::strerror(errno);
+        std::string error = std::strerror(errno);
         close(fd);
         return error;
     }
