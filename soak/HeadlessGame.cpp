@@ -7,8 +7,9 @@
 
 namespace soak {
 
-std::unique_ptr<platform::World> StartHeadlessGame(const std::filesystem::path& dataFolder, std::uint64_t seed,
-                                                   platform::Screen screen, bool fillFrames) {
+std::unique_ptr<platform::World> StartHeadlessGame(const std::filesystem::path& dataFolder,
+                                                   std::uint64_t seed, platform::Screen screen,
+                                                   bool fillFrames) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     platform::WorldSettings settings;

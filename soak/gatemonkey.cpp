@@ -3,16 +3,20 @@
 // about), for so many frames at 60 a second. The gate is asked again whenever it has closed. A
 // pass fails the run; it prints how often the keypad was reached and the gate shut.
 //
-//     gatemonkey [--frames N] [--seed S]
+//     gatemonkey [--frames N] [--seed S] [--aimed]
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <random>
+#include <string>
 
 #include "HeadlessGame.h"
 #include "ScratchFolder.h"
 #include "parents/ParentalGate.h"
 #include "parents/ParentsCorner.h"
+#include "platform/core/Camera.h"
 #include "platform/core/Input.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/scene/SceneManager.h"
 
 namespace {
@@ -23,11 +27,15 @@ using platform::Vector2;
 using Stage = game::ParentalGate::Stage;
 
 // Presses and holds anywhere: each press lands somewhere on the screen, most of them over the
-// middle where the gate's window is (and now and then beyond the screen's edge), lasts a frame or two (a tap) or up to eight seconds with the finger wobbling and now and
-// then sliding far, and is followed by a pause of up to a sixth of a second.
+// middle where the gate's window is (and now and then beyond the screen's edge), lasts a frame or two (a tap)
+// or up to eight seconds with the finger wobbling and now and then sliding far, and is followed by a pause of
+// up to a sixth of a second.
 class Child {
   public:
-    Child(platform::World& world, std::uint64_t seed) : world_(world), random_(seed) {}
+    // `aimed`: every press lands on one of the gate's buttons (the hand or a key), as a child who
+    // has found where they are; the hardest test of the gate.
+    Child(platform::World& world, std::uint64_t seed, bool aimed)
+        : world_(world), random_(seed), aimed_(aimed) {}
 
     void Frame() {
         Input& input = world_.input();
@@ -36,7 +44,7 @@ class Child {
             return;
         }
         if (holding_ == 0) {
-            at_ = Chance(0.8) ? MiddlePoint() : AnyPoint();
+            at_ = aimed_ ? ButtonPoint() : Chance(0.8) ? MiddlePoint() : AnyPoint();
             holding_ = Chance(0.3) ? Between(1, 2) : Between(30, 480);
             input.QueuePointerDown(Input::kPrimaryButton, at_);
             return;
@@ -54,6 +62,16 @@ class Child {
     bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
     int Between(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random_); }
     float Wobble() { return std::normal_distribution<float>(0.0f, 6.0f)(random_); }
+    // Near the middle of one of the gate's buttons that is shown, or the middle of the screen.
+    Vector2 ButtonPoint() {
+        static const std::string kButtons[] = {"ButtonHold", "Key_1", "Key_2", "Key_3", "Key_4",
+                                               "Key_5",      "Key_6", "Key_7", "Key_8", "Key_9"};
+        const platform::SceneObject* button = world_.FindObject(kButtons[Between(0, 9)]);
+        const platform::Camera* camera = world_.mainCamera();
+        if (button == nullptr || camera == nullptr) return MiddlePoint();
+        const auto at = static_cast<Vector2>(camera->WorldToScreenPoint(button->transform().position()));
+        return at + Vector2{Wobble(), Wobble()};
+    }
     Vector2 MiddlePoint() {
         const auto& s = world_.screen();
         std::uniform_real_distribution<float> f(0.25f, 0.75f);
@@ -68,6 +86,7 @@ class Child {
 
     platform::World& world_;
     std::mt19937_64 random_;
+    bool aimed_;
     Vector2 at_;
     int holding_ = 0;
     int pause_ = 0;
@@ -81,6 +100,8 @@ int main(int argc, char** argv) {
     CLI::App cli{"Plays the parental gate with a small child's random presses and holds"};
     cli.add_option("--frames", frames, "Frames of random input")->check(CLI::PositiveNumber);
     cli.add_option("--seed", seed, "Seed of the input and of the game's random numbers");
+    bool aimed = false;
+    cli.add_flag("--aimed", aimed, "Press only on the gate's buttons (the hand and the keys)");
     CLI11_PARSE(cli, argc, argv);
 
     const fs::path data = soak::MakeScratchFolder("dressup-gatemonkey");
@@ -91,7 +112,7 @@ int main(int argc, char** argv) {
     for (int f = 0; f < 10 && !game::ParentalGate::instance; ++f)
         world.Step();
 
-    Child child(world, seed);
+    Child child(world, seed, aimed);
     long passes = 0, keypads = 0, shut = 0, asked = 0;
     const platform::Subscription counting =
         game::ParentalGate::OnSPassed.Subscribe([&](game::GateRequest) { ++passes; });

@@ -120,7 +120,7 @@ TEST_F(PanelGalleryTest, PicturesThatAreTooLargeOfAnotherKindOrDamagedAreLeftOut
          std::string("GIF89a\x2f\x2a\x20\x58\xf7\0\0", 13) + std::string(33, '\0'), "it is not a PNG file"},
         {"2026-12-24_11-00-02_Text.png", "half a picture", "it is not a PNG file"},
         {"2026-12-24_11-00-03_Fifo.png", "", "it is not a regular file"},
-        {"2026-12-24_11-00-04_Cut.png", whole.substr(0, 40), "it is a damaged PNG file"},
+        {"2026-12-24_11-00-04_Cut.png", whole.substr(0, 40), "it is a damaged PNG file (cut short)"},
     };
     for (const auto& c : cases) {
         if (c.bytes.empty()) {

@@ -39,6 +39,21 @@ std::string CheckHeader(std::string_view bytes) {
     return {};
 }
 
+// Why the chunks of a PNG do not lie whole within its bytes, up to the last one ("IEND"); empty
+// when they do. The decoder reads past the end of a file cut short as if more were there, which
+// can take it minutes: such a file is refused before it gets there.
+std::string CheckChunks(std::string_view bytes) {
+    constexpr std::size_t kFrame = 4 + 4 + 4;  // length, type, CRC
+    std::size_t at = kPngSignature.size();
+    while (at + kFrame <= bytes.size()) {
+        const std::uint32_t length = BigEndian(bytes, at);
+        if (length > bytes.size() - at - kFrame) break;
+        if (bytes.substr(at + 4, 4) == "IEND") return {};
+        at += kFrame + length;
+    }
+    return "it is a damaged PNG file (cut short)";
+}
+
 }  // namespace
 
 std::string ImageFile::SavePng(const Image& image, const std::filesystem::path& file) {
@@ -75,6 +90,7 @@ Image ImageFile::ReadPng(const std::filesystem::path& file, std::string& why) {
 
 Image ImageFile::DecodePng(std::string_view bytes, std::string& why) {
     why = CheckHeader(bytes);
+    if (why.empty()) why = CheckChunks(bytes);
     if (!why.empty()) return {};
     SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     sdl::SurfacePtr s = sdl::ToRgba(in != nullptr ? IMG_LoadTyped_RW(in, 1, "PNG") : nullptr);
