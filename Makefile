@@ -14,7 +14,7 @@ GATE_FRAMES ?= 1000000
 SEED ?= 1
 
 .PHONY: all setup configure build run play test test-asan bench fuzz kill-test monkey monkey-memory gate-monkey soak \
-	bench-compare format format-check tidy clean
+	bench-compare format format-check tidy clean web web-run web-test
 
 all: build
 
@@ -31,13 +31,25 @@ run: build
 	./$(BUILD_DIR)/bin/dressup $(ARGS)
 
 # Plays an input script headless the same way every run: a fixed frame time and seed, and a fresh
-# data folder under out/ that holds its screenshots and the last frame (end.png).
+# data folder under out/ that holds its screenshots and the last frame (end.png). An option that
+# ARGS gives takes the place of its default here (ARGS="--seed 8").
 SCRIPT ?= docs/examples/map.txt
 PLAY_DIR = out/$(basename $(notdir $(SCRIPT)))
-play: build
+play_default = $(if $(filter $(1) $(1)=%,$(ARGS)),,$(1) $(2))
+PLAY_ARGS = $(call play_default,--headless) $(call play_default,--fixed-dt,0.0166667) \
+	$(call play_default,--seed,1) $(call play_default,--data-dir,$(PLAY_DIR)) \
+	$(call play_default,--script,$(SCRIPT)) $(call play_default,--screenshot,$(PLAY_DIR)/end.png) $(ARGS)
+define play_script
 	@rm -rf $(PLAY_DIR) && mkdir -p $(PLAY_DIR)
-	./$(BUILD_DIR)/bin/dressup --headless --fixed-dt 0.0166667 --seed 1 --data-dir $(PLAY_DIR) \
-		--script $(SCRIPT) --screenshot $(PLAY_DIR)/end.png $(ARGS)
+	$(BUILD_DIR)/bin/dressup $(strip $(PLAY_ARGS))
+endef
+play: build
+	$(play_script)
+
+# The same on what is built already; the tests play every example this way.
+.PHONY: play-built
+play-built:
+	$(play_script)
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
@@ -100,6 +112,31 @@ bench-compare:
 	@$(MAKE) --no-print-directory configure PRESET=release
 	@cmake --build --preset release -j $(JOBS) --target benchmarks dressup
 	@bench/compare.sh $(ARGS)
+
+# The browser build (Emscripten) in build/web: the page, its .js, .wasm and packed assets, with the
+# CMake tree in build/web/cmake. Its C libraries are built from Debian's source packages into a
+# cache outside the tree (scripts/web-libs.sh), once per package version.
+WEB_DIR := build/web
+WEB_ENV := NODE_PATH=/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}
+PORT ?= 0
+web:
+	@./scripts/setup.sh --web
+	@$(WEB_ENV) JOBS=$(JOBS) ./scripts/web-libs.sh $(WEB_DIR)/deps.cmake
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_DIR)/cmake -G Ninja -C $(WEB_DIR)/deps.cmake -DCMAKE_BUILD_TYPE=Release \
+		-DDRESSUP_WEB_SITE_DIR=$(CURDIR)/$(WEB_DIR) >$(WEB_DIR)/configure.log 2>&1 \
+		|| { cat $(WEB_DIR)/configure.log; exit 1; }
+	@$(WEB_ENV) cmake --build $(WEB_DIR)/cmake -j $(JOBS)
+
+# Serves the page on 127.0.0.1 (PORT=8000 for a given port; a free one by default).
+web-run: web
+	@./scripts/web-serve.py $(WEB_DIR) $(PORT)
+
+# Plays the page in Debian's Chromium, headless, by touch (tests/web/web-test.mjs); its screenshots
+# go to out/web/.
+web-test: web
+	@$(MAKE) --no-print-directory configure
+	@cmake --build --preset $(PRESET) -j $(JOBS) --target dressup
+	@./scripts/web-test.sh $(WEB_DIR) out/web ./$(BUILD_DIR)/bin/dressup
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

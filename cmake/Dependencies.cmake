@@ -1,4 +1,9 @@
-# Libraries come from Debian's packages (scripts/setup.sh installs them).
+# Libraries come from Debian's packages (scripts/setup.sh installs them); the browser build's are
+# built from Debian's source packages instead.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)

@@ -255,4 +255,8 @@ void InstallGame(platform::World& world) {
     });
 }
 
+std::span<const std::string_view> Languages() {
+    return ParentSettings::kLanguages;
+}
+
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/device/FileSharing.h"
 #include "platform/render/ImageFile.h"
 #include "platform/render/RenderService.h"
 #include "platform/storage/PersistentDataFolder.h"
@@ -61,6 +62,7 @@ std::filesystem::path OutfitPhoto::Take() {
         return {};
     }
     world().log().Info("Picture saved: " + file.filename().string());
+    platform::FileSharing::Offer(file);
     return file;
 }
 

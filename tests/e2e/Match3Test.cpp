@@ -127,9 +127,8 @@ class ScriptPlanner {
         fmt::format(
             "# The swaps are planned for the board that seed {} fills (tests/e2e/Match3Test.cpp plans them):",
             seed),
-        fmt::format("#   dressup --headless --fixed-dt 0.0166667 --seed {} --scene {} --script "
-                    "docs/examples/match3.txt",
-                    seed, kStartScene),
+        fmt::format("#   make play SCRIPT=docs/examples/match3.txt ARGS=\"--seed {} --scene {}\"", seed,
+                    kStartScene),
         "",
         "wait 0.5s",
         "screenshot match3_levels",

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <thread>
 
+#include "platform/app/FrameLoop.h"
 #include "platform/app/InputScriptPlayer.h"
 #include "platform/app/Modules.h"
 #include "platform/render/RenderService.h"
@@ -33,7 +33,9 @@ App::App(AppOptions options, FrameTimeReport::Clock::time_point started)
     : options_(std::move(options)),
       world_(std::make_unique<World>(SettingsFrom(options_))),
       frameTimes_(started) {
-    world_->log().AddSink(std::make_shared<TerminalLogSink>(stderr, isatty(fileno(stderr)) != 0));
+    // The terminal shows what needs a look; the log file, and --verbose, every line.
+    world_->log().AddSink(std::make_shared<TerminalLogSink>(
+        stderr, isatty(fileno(stderr)) != 0, options_.verbose ? LogLevel::Info : LogLevel::Warning));
     if (!options_.logFile.empty()) {
         auto file = std::make_shared<FileLogSink>(options_.logFile);
         if (file->isOpen()) {
@@ -74,7 +76,7 @@ void App::GoHeadlessWithoutDisplay() {
     options_.headless = true;
     const bool oneFrame = options_.frames < 0 && options_.script.empty();
     if (oneFrame) options_.frames = 1;
-    world_->log().EngineError(
+    world_->log().EngineWarning(
         "there is no display to open the window on (" + why + "); " +
         (oneFrame ? "stopping after one frame" : "running without a window and sound") +
         ". Without a display play a script (--headless --script FILE), or use a virtual "
@@ -92,24 +94,37 @@ int App::Run() {
         return kExitBadScript;
     }
     LoadStartScene();
-    using Clock = FrameTimeReport::Clock;
-    const auto frameBudget = std::chrono::microseconds(16667);
-    for (int frame = 0; !quit_ && (options_.frames < 0 || frame < options_.frames); ++frame) {
-        const auto start = Clock::now();
-        StepTimed();
-        if (frame == 0 && !StartSceneLoaded()) return Finish(kExitNoStartScene);
-        AfterFrame();
-        // A window keeps to about 60 frames a second even where the display does not pace it;
-        // headless runs, and runs without vsync, go as fast as they can.
-        if (!options_.headless && options_.vsync) std::this_thread::sleep_until(start + frameBudget);
+    // A window keeps to about 60 frames a second even where the display does not pace it;
+    // headless runs, and runs without vsync, go as fast as they can.
+    const bool paced = !options_.headless && options_.vsync;
+    loop_ = {[this] { return StepFrame(); }, [this] { return EndRun(); },
+             [this](int exitCode) { return Exit(exitCode); }, [this] { world_->time().SkipPause(); }};
+    return FrameLoop::Run(loop_, paced);
+}
+
+// One frame of the run; false once it is over: the frame limit, the end of the input script, a
+// request to quit, or a start scene that did not load.
+bool App::StepFrame() {
+    if (quit_ || (options_.frames >= 0 && frame_ >= options_.frames)) return false;
+    StepTimed();
+    if (frame_++ == 0 && !StartSceneLoaded()) {
+        endedEarly_ = Finish(kExitNoStartScene);
+        return false;
     }
+    AfterFrame();
+    return true;
+}
+
+int App::EndRun() {
+    if (endedEarly_) return *endedEarly_;
     if (!options_.screenshot.empty() && !SaveScreenshot(options_.screenshot)) screenshotFailed_ = true;
     return Finish(ExitCode());
 }
 
 int App::Exit(int exitCode) {
     world_->ShutDown();
-#if !defined(DRESSUP_SANITIZED)
+    // In the browser the page stays, showing the last frame.
+#if !defined(DRESSUP_SANITIZED) && !defined(__EMSCRIPTEN__)
     std::fflush(nullptr);
     std::_Exit(exitCode);
 #endif
@@ -200,11 +215,8 @@ bool App::SaveScreenshot(const std::filesystem::path& file) {
     }
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (!hooks_.saveScreenshot(file)) {
-        world_->log().EngineError("cannot save the screenshot " + file.string() +
-                                  "; check that its folder can be written");
-        return false;
-    }
+    // The hook says why it could not.
+    if (!hooks_.saveScreenshot(file)) return false;
     world_->log().EngineInfo("screenshot saved to " + file.string());
     return true;
 }

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/app/AppHooks.h"
 #include "platform/app/AppOptions.h"
+#include "platform/app/FrameLoop.h"
 #include "platform/app/FrameTimeReport.h"
 #include "platform/core/Input.h"
 #include "platform/core/World.h"
@@ -23,10 +25,11 @@ class App {
     // The program's exit codes.
     static constexpr int kExitOk = 0;
     static constexpr int kExitScreenshotFailed = 1;  // a screenshot could not be written
-    static constexpr int kExitBadScript = 2;         // the input script could not be read; nothing ran
-    static constexpr int kExitNoStartScene = 3;      // the start scene did not load; one frame ran
-    static constexpr int kExitScriptStepFailed = 4;  // a script step could not run (an unknown object)
-    static constexpr int kExitStatsFailed = 5;       // the frame-time report could not be written
+    static constexpr int kExitUsage = 2;  // a bad option, or (below) a bad input script; nothing ran
+    static constexpr int kExitBadScript = kExitUsage;  // the input script could not be read
+    static constexpr int kExitNoStartScene = 3;        // the start scene did not load; one frame ran
+    static constexpr int kExitScriptStepFailed = 4;    // a script step could not run (an unknown object)
+    static constexpr int kExitStatsFailed = 5;         // the frame-time report could not be written
 
     // `started` is when the program started, which the report's first-frame time counts from.
     explicit App(AppOptions options,
@@ -62,6 +65,8 @@ class App {
     void GoHeadlessWithoutDisplay();
     void LoadStartScene();
     bool StartSceneLoaded();
+    bool StepFrame();
+    int EndRun();
     void AfterFrame();
     void StepTimed();
     int Finish(int exitCode);
@@ -77,6 +82,9 @@ class App {
     bool scriptBroken_ = false;
     bool screenshotFailed_ = false;
     bool quit_ = false;
+    FrameLoop::Steps loop_;  // the browser's loop keeps using them after Run has left
+    int frame_ = 0;
+    std::optional<int> endedEarly_;  // the exit code of a run that stopped before its end
 };
 
 }  // namespace platform

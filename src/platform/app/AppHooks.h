@@ -9,7 +9,8 @@ namespace platform {
 // What the main loop needs from modules it does not know: drawing, windows and scene loading
 // plug in here. An empty slot means the build has no such module yet.
 struct AppHooks {
-    // Writes the last drawn frame to a PNG file; false when it could not.
+    // Writes the last drawn frame to a PNG file; false, with an error line that says why, when it
+    // could not.
     std::function<bool(const std::filesystem::path& file)> saveScreenshot;
     // Whether the player asked to close the program (the window's close button).
     std::function<bool()> quitRequested;

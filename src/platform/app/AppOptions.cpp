@@ -5,9 +5,15 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cstddef>
 #include <iostream>
+#include <limits>
+#include <vector>
 
 #include "platform/app/App.h"
+#include "platform/device/DeviceLanguage.h"
+#include "platform/storage/PersistentDataFolder.h"
 
 namespace platform {
 namespace {
@@ -25,16 +31,6 @@ const CLI::Validator kSceneName(
                    : "a scene name has letters, digits, spaces, '_', '-' and '.' only, like Game_Character1";
     },
     "NAME");
-
-const CLI::Validator kLanguage(
-    [](std::string& lang) -> std::string {
-        const bool plain = !lang.empty() && std::all_of(lang.begin(), lang.end(), [](char c) {
-            return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-' || c == '.' ||
-                   c == '@';
-        });
-        return plain ? "" : "give a language name or a locale, like Russian or ru_RU";
-    },
-    "LANG");
 
 const CLI::Validator kPngFile(
     [](std::string& path) -> std::string {
@@ -62,6 +58,85 @@ const CLI::Validator kFileName(
     },
     "FILE");
 
+// A number in the given range, whose message says the range in words: CLI11's own range check
+// would write the largest double out in full.
+template <class Number>
+CLI::Validator NumberIn(Number lowest, Number highest, const std::string& expected) {
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            Number value{};
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, value);
+            const bool fits = error == std::errc() && stop == end && value >= lowest && value <= highest;
+            return fits ? "" : text + " is not " + expected;
+        },
+        "");
+}
+
+const CLI::Validator kFrameCount =
+    NumberIn(0, std::numeric_limits<int>::max(), "a number of frames; give a whole number, 0 or more");
+const CLI::Validator kSeed = NumberIn(std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max(),
+                                      "a seed; give a whole number from 0 to 18446744073709551615");
+const CLI::Validator kFrameTime =
+    NumberIn(0.0001f, 1.0f, "a frame time; give a number of seconds from 0.0001 to 1");
+
+// "a", "a or b", "a, b or c".
+std::string OneOf(const std::vector<std::string>& words) {
+    std::string out;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) out += i + 1 == words.size() ? " or " : ", ";
+        out += words[i];
+    }
+    return out;
+}
+
+// The languages with their codes, "English (en), Russian (ru) or Spanish (es)".
+std::string LanguageList(std::span<const std::string_view> languages) {
+    std::vector<std::string> named;
+    for (const std::string_view name : languages) {
+        const auto code = DeviceLanguage::CodeOf(name);
+        named.push_back(std::string(name) + (code ? " (" + *code + ")" : ""));
+    }
+    return OneOf(named);
+}
+
+// A --lang value is a language name in any case ("russian"), or a code or locale of it ("ru",
+// "pt_BR.UTF-8"); with `languages` given it must be one of them.
+CLI::Validator LanguageCheck(std::span<const std::string_view> languages) {
+    const std::string expected = languages.empty()
+                                     ? "a language name, code or locale, such as Russian, ru or ru_RU.UTF-8"
+                                     : "a language the game plays; give " + LanguageList(languages) +
+                                           ", by name, code or a locale such as ru_RU.UTF-8";
+    const std::vector<std::string> played(languages.begin(), languages.end());
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            auto name = DeviceLanguage::CanonicalName(text);
+            if (!name) name = DeviceLanguage::NameOfLocale(text);
+            const bool taken =
+                name && (played.empty() || std::find(played.begin(), played.end(), *name) != played.end());
+            return taken ? "" : "\"" + text + "\" is not " + expected;
+        },
+        "");
+}
+
+std::string LanguageHelp(std::span<const std::string_view> languages) {
+    return "Play in this language" + (languages.empty() ? std::string() : ": " + LanguageList(languages)) +
+           ", by name, code or a locale such as ru_RU.UTF-8 (default: the desktop's)";
+}
+
+std::string DataFolderHelp() {
+    const std::string_view folder = PersistentDataFolder::kGameFolderName;
+    return fmt::format(
+        "Keep saved games, settings and screenshots in this folder (default: "
+        "~/.local/share/{}, or $XDG_DATA_HOME/{} when that is set)",
+        folder, folder);
+}
+
+// Every refusal in one line, which names the option and what it takes.
+std::string OneLineFailure(const CLI::App*, const CLI::Error& e) {
+    return std::string(e.what()) + " (--help lists the options)\n";
+}
+
 }  // namespace
 
 ModuleSettings AppOptions::moduleSettings() const {
@@ -76,31 +151,35 @@ ModuleSettings AppOptions::moduleSettings() const {
     return s;
 }
 
-std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptions& options) {
-    return Parse(argc, argv, options, std::cout, std::cerr);
+std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptions& options,
+                                     std::span<const std::string_view> languages) {
+    return Parse(argc, argv, options, std::cout, std::cerr, languages);
 }
 
 std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptions& o, std::ostream& out,
-                                     std::ostream& err) {
+                                     std::ostream& err, std::span<const std::string_view> languages) {
     CLI::App cli{"Dress-Up Town: a dress-up game for young children"};
-    cli.add_option("--data-dir", o.dataDir, "Keep saved games, settings and screenshots in this folder")
-        ->check(kFolder);
-    cli.add_option("--lang", o.language, "Play in this language (default: the desktop's)")->check(kLanguage);
+    cli.failure_message(OneLineFailure);
+    cli.add_option("--data-dir", o.dataDir, DataFolderHelp())->check(kFolder);
+    cli.add_option("--lang", o.language, LanguageHelp(languages))->check(LanguageCheck(languages));
     std::uint64_t seed = 0;
-    // Checked as a number first: a bare unsigned conversion would wrap "-1" into a huge seed.
-    auto* seedOption = cli.add_option("--seed", seed, "Seed of the random numbers (default: from the clock)")
-                           ->check(CLI::NonNegativeNumber);
+    // Checked as digits first: a bare unsigned conversion would wrap "-1" into a huge seed.
+    auto* seedOption =
+        cli.add_option("--seed", seed, "Seed of the random numbers (default: from the clock)")->check(kSeed);
     cli.add_option("--scene", o.scene, "Start in this scene (default: the first of the build list)")
         ->check(kSceneName);
     cli.add_flag("--headless", o.headless, "Run without a window and without sound");
-    cli.add_option("--frames", o.frames, "Quit after this many frames")->check(CLI::NonNegativeNumber);
-    cli.add_option("--fixed-dt", o.fixedDeltaTime, "Make every frame last exactly this many seconds")
-        ->check(CLI::Range(0.0001f, 1.0f));
+    cli.add_option("--frames", o.frames, "Quit after this many frames (0 or more)")->check(kFrameCount);
+    cli.add_option("--fixed-dt", o.fixedDeltaTime,
+                   "Make every frame last exactly this many seconds (from 0.0001 to 1)")
+        ->check(kFrameTime);
     cli.add_option("--script", o.script, "Play this input script (see docs/input-scripts.md), then quit")
         ->check(CLI::ExistingFile);
     cli.add_option("--screenshot", o.screenshot, "Save a screenshot to this PNG file at exit")
         ->check(kPngFile);
-    cli.add_option("--log-file", o.logFile, "Also append the log to this file");
+    cli.add_option("--log-file", o.logFile, "Also append the whole log to this file");
+    cli.add_flag("--verbose", o.verbose,
+                 "Show the log's information lines on the terminal too, not only its warnings and errors");
     cli.add_option("--stats", o.statsFile,
                    "At exit write the frame times to this file as one JSON object: the first frame's "
                    "time from the start, then the mean, median, 99th percentile and worst of the later "
@@ -119,16 +198,17 @@ std::optional<int> AppOptions::Parse(int argc, const char* const* argv, AppOptio
         fmt::format("Exit codes:\n"
                     "  {}  done\n"
                     "  {}  a screenshot could not be written\n"
-                    "  {}  the input script has errors; nothing ran\n"
+                    "  {}  a bad option, or an input script with errors; nothing ran\n"
                     "  {}  the start scene did not load\n"
                     "  {}  a script step could not run (an object that is not there)\n"
                     "  {}  the frame-time report (--stats) could not be written",
-                    App::kExitOk, App::kExitScreenshotFailed, App::kExitBadScript, App::kExitNoStartScene,
+                    App::kExitOk, App::kExitScreenshotFailed, App::kExitUsage, App::kExitNoStartScene,
                     App::kExitScriptStepFailed, App::kExitStatsFailed));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e, out, err);
+        // CLI11's own exit codes tell its kinds of fault apart; the program has one for them all.
+        return cli.exit(e, out, err) == 0 ? App::kExitOk : App::kExitUsage;
     }
     if (seedOption->count() > 0) o.seed = seed;
     o.vsync = !noVsync;

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/app/Modules.h"
 
@@ -22,6 +24,7 @@ struct AppOptions {
     std::filesystem::path script;
     std::filesystem::path screenshot;  // written at exit
     std::string logFile;
+    bool verbose = false;             // the log's information lines on the terminal too
     std::filesystem::path statsFile;  // the frame-time report, written at exit
     bool vsync = true;                // false: frames as fast as they can be made
     DesktopAdsMode ads = DesktopAdsMode::Ok;
@@ -29,11 +32,14 @@ struct AppOptions {
     // What the modules take from the command line.
     ModuleSettings moduleSettings() const;
 
-    // Parses the command line. Returns the exit code when the program should stop at once
-    // (after --help, or on a bad option, with the message already written to `out` or `err`).
-    static std::optional<int> Parse(int argc, const char* const* argv, AppOptions& options);
+    // Parses the command line. Returns the exit code when the program should stop at once: 0
+    // after --help, App::kExitUsage on a bad option, with its one line already written to `err`.
+    // `languages` are the ones the game plays, by the names the device gives them ("Russian"); a
+    // --lang of any other is refused. Without them any language the device knows is taken.
+    static std::optional<int> Parse(int argc, const char* const* argv, AppOptions& options,
+                                    std::span<const std::string_view> languages = {});
     static std::optional<int> Parse(int argc, const char* const* argv, AppOptions& options, std::ostream& out,
-                                    std::ostream& err);
+                                    std::ostream& err, std::span<const std::string_view> languages = {});
 };
 
 }  // namespace platform

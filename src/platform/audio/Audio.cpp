@@ -36,10 +36,12 @@ Audio::~Audio() {
 Audio& Audio::Install(World& world, bool headless) {
     std::unique_ptr<AudioBackend> backend;
     if (!headless) {
-        std::string whyNot;
-        backend = MixerAudioBackend::Open(world.log(), MixerAudioBackend::Settings::Default(), whyNot);
-        if (!backend) {
-            world.log().EngineError("cannot open the sound device (" + whyNot +
+        MixerAudioBackend::Unavailable unavailable;
+        backend = MixerAudioBackend::Open(world.log(), MixerAudioBackend::Settings::Default(), unavailable);
+        if (!backend && unavailable.noSoundCard) {
+            world.log().EngineInfo("no sound card here; the game plays without sound");
+        } else if (!backend) {
+            world.log().EngineError("cannot open the sound device (" + unavailable.why +
                                     "); the game goes on without sound");
         }
     }

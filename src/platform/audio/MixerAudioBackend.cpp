@@ -46,20 +46,22 @@ void MixerAudioBackend::MusicFree::operator()(_Mix_Music* music) const {
 }
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(Log& log, const Settings& settings,
-                                                           std::string& whyNot) {
+                                                           Unavailable& unavailable) {
     if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) {
-        whyNot = "the sound device is already open in this program";
+        unavailable.why = "the sound device is already open in this program";
         return nullptr;
     }
     QuietSoundLibraries();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        whyNot = SDL_GetError();
+        unavailable.why = SDL_GetError();
         return nullptr;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudioDevice(settings.frequency, MIX_DEFAULT_FORMAT, 2, settings.bufferSamples, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
-        whyNot = Mix_GetError();
+        unavailable.why = Mix_GetError();
+        // The driver lists no output at all (-1 would be a list it cannot tell).
+        unavailable.noSoundCard = SDL_GetNumAudioDevices(0) == 0;
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

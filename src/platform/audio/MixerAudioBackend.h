@@ -32,8 +32,15 @@ class MixerAudioBackend final : public AudioBackend {
         static Settings Default() { return {}; }
     };
 
-    // Opens the default sound device; none, with the reason in `whyNot`, when it cannot.
-    static std::unique_ptr<MixerAudioBackend> Open(Log& log, const Settings& settings, std::string& whyNot);
+    // Why the sound device did not open.
+    struct Unavailable {
+        std::string why;
+        bool noSoundCard = false;  // the machine has no sound output at all, a normal case
+    };
+
+    // Opens the default sound device; none, saying why in `unavailable`, when it cannot.
+    static std::unique_ptr<MixerAudioBackend> Open(Log& log, const Settings& settings,
+                                                   Unavailable& unavailable);
     ~MixerAudioBackend() override;
     MixerAudioBackend(const MixerAudioBackend&) = delete;
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;

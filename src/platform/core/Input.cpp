@@ -65,6 +65,7 @@ std::optional<Key> KeyFromName(std::string_view name) {
 void Input::BeginFrame() {
     for (auto& b : buttons_)
         b.down = b.up = false;
+    pointerCanceled_ = false;
     keysDown_.reset();
     keysUp_.reset();
     std::erase_if(touches_, [](const Touch& t) {
@@ -81,6 +82,14 @@ void Input::BeginFrame() {
 }
 
 void Input::Apply(const PointerEvent& e) {
+    if (e.kind == Kind::Cancel) {
+        if (!Valid(e.button) || !buttons_[Index(e.button)].held) return;
+        ButtonState& b = buttons_[Index(e.button)];
+        b.up = true;
+        b.held = false;
+        if (e.button == kPrimaryButton) pointerCanceled_ = true;
+        return;
+    }
     const PointerAction action = e.kind == Kind::Down ? PointerAction::Down
                                  : e.kind == Kind::Up ? PointerAction::Up
                                                       : PointerAction::Move;

@@ -62,6 +62,10 @@ class Input {
     bool GetKey(Key key) const { return keysHeld_.test(Bit(key)); }
     bool GetKeyUp(Key key) const { return keysUp_.test(Bit(key)); }
     bool anyKeyDown() const { return keysDown_.any(); }
+    // The pointer's release this frame was a cancel: the system took the press away (the browser
+    // took a touch for a scroll, the window lost the focus). Such a release lands outside every
+    // target: the point queries of physics and of the UI find nothing for the rest of the frame.
+    bool pointerCanceled() const { return pointerCanceled_; }
 
     // Feeding, in pixels with the origin at the bottom left.
     void QueuePointerMove(Vector2 pixels) { queue_.push_back(PointerEvent{Kind::Move, 0, pixels}); }
@@ -71,6 +75,9 @@ class Input {
     void QueuePointerUp(int button, Vector2 pixels) {
         queue_.push_back(PointerEvent{Kind::Up, button, pixels});
     }
+    // A release that the system made, not the player: the button goes up where it is, as a
+    // cancel (pointerCanceled). Nothing happens when the button is not held.
+    void QueuePointerCancel(int button) { queue_.push_back(PointerEvent{Kind::Cancel, button, {}}); }
     void QueueKeyDown(Key key) { queue_.push_back(KeyEvent{key, true}); }
     void QueueKeyUp(Key key) { queue_.push_back(KeyEvent{key, false}); }
     void QueueTouch(int fingerId, TouchPhase phase, Vector2 pixels) {
@@ -88,7 +95,7 @@ class Input {
     void SetPointerFilter(PointerFilter filter) { filter_ = std::move(filter); }
 
   private:
-    enum class Kind { Move, Down, Up };
+    enum class Kind { Move, Down, Up, Cancel };
     struct PointerEvent {
         Kind kind;
         int button;
@@ -124,6 +131,7 @@ class Input {
     std::array<ButtonState, kButtonCount> buttons_{};
     Vector2 mouse_;
     std::vector<Touch> touches_;
+    bool pointerCanceled_ = false;
     std::bitset<static_cast<std::size_t>(Key::Count)> keysDown_, keysHeld_, keysUp_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 namespace platform {
@@ -27,6 +28,24 @@ std::string_view AnsiFor(std::string_view name) {
         if (c.name == name) return c.ansi;
     }
     return "\x1b[1m";  // an unknown or #rrggbb colour still stands out
+}
+
+struct LevelLabel {
+    std::string_view text;  // ahead of the line's text; none for information
+    std::string_view ansi;
+};
+
+constexpr std::array<LevelLabel, 3> kLevelLabels{{{"", ""}, {"WARNING", "\x1b[33m"}, {"ERROR", "\x1b[31m"}}};
+
+// What a line starts with: "[engine] " for the engine's lines, then its level unless information.
+std::string Heading(const LogLine& line, bool colour) {
+    std::string heading = line.source == LogSource::Engine ? "[engine] " : "";
+    const LevelLabel& label = kLevelLabels.at(static_cast<std::size_t>(line.level));
+    if (label.text.empty()) return heading;
+    if (colour) heading += label.ansi;
+    heading += label.text;
+    if (colour) heading += "\x1b[0m";
+    return heading + ' ';
 }
 
 }  // namespace
@@ -70,14 +89,9 @@ std::string TerminalLogSink::Render(std::string_view text, bool colour) {
 }
 
 void TerminalLogSink::Write(const LogLine& line) {
-    const std::string body = Render(line.text, colour_);
-    const char* prefix = line.source == LogSource::Engine ? "[engine] " : "";
-    if (line.level == LogLevel::Error) {
-        std::fprintf(stream_, "%s%sERROR%s %s\n", prefix, colour_ ? "\x1b[31m" : "", colour_ ? "\x1b[0m" : "",
-                     body.c_str());
-    } else {
-        std::fprintf(stream_, "%s%s\n", prefix, body.c_str());
-    }
+    if (line.level < lowest_) return;
+    const std::string shown = Heading(line, colour_) + Render(line.text, colour_);
+    std::fprintf(stream_, "%s\n", shown.c_str());
     std::fflush(stream_);
 }
 
@@ -89,8 +103,8 @@ FileLogSink::~FileLogSink() {
 
 void FileLogSink::Write(const LogLine& line) {
     if (file_ == nullptr) return;
-    std::fprintf(file_, "%s%s%s\n", line.source == LogSource::Engine ? "[engine] " : "",
-                 line.level == LogLevel::Error ? "ERROR " : "", line.text.c_str());
+    const std::string written = Heading(line, false) + line.text;
+    std::fprintf(file_, "%s\n", written.c_str());
     std::fflush(file_);
 }
 

@@ -8,7 +8,9 @@
 
 namespace platform {
 
-enum class LogLevel { Info, Error };
+// From the least to the most pressing. The game's own lines are information or errors; warnings
+// are the engine's, for what goes on in a lesser way than asked (no display, say).
+enum class LogLevel { Info, Warning, Error };
 
 // Whether a line is one of the game's own (quoted exactly by its components) or an engine
 // diagnostic (naming file, object path and the thing at fault).
@@ -33,6 +35,9 @@ class Log {
     void Info(std::string_view text) { Write({LogLevel::Info, LogSource::Game, std::string(text)}); }
     void Error(std::string_view text) { Write({LogLevel::Error, LogSource::Game, std::string(text)}); }
     void EngineInfo(std::string_view text) { Write({LogLevel::Info, LogSource::Engine, std::string(text)}); }
+    void EngineWarning(std::string_view text) {
+        Write({LogLevel::Warning, LogSource::Engine, std::string(text)});
+    }
     void EngineError(std::string_view text) {
         Write({LogLevel::Error, LogSource::Engine, std::string(text)});
     }
@@ -45,12 +50,13 @@ class Log {
     std::vector<std::shared_ptr<LogSink>> sinks_;
 };
 
-// Writes to a terminal stream; on a colour terminal "<color=red>...</color>" shows as colour,
-// elsewhere the tags are dropped.
+// Writes the lines of `lowest` level and above to a terminal stream; on a colour terminal
+// "<color=red>...</color>" shows as colour, elsewhere the tags are dropped.
 class TerminalLogSink final : public LogSink {
   public:
-    explicit TerminalLogSink(std::FILE* stream = stderr, bool colour = false)
-        : stream_(stream), colour_(colour) {}
+    explicit TerminalLogSink(std::FILE* stream = stderr, bool colour = false,
+                             LogLevel lowest = LogLevel::Info)
+        : stream_(stream), colour_(colour), lowest_(lowest) {}
     void Write(const LogLine& line) override;
 
     // The text with its colour tags turned into terminal colours, or removed.
@@ -59,6 +65,7 @@ class TerminalLogSink final : public LogSink {
   private:
     std::FILE* stream_;
     bool colour_;
+    LogLevel lowest_;
 };
 
 // Appends every line, tags and all, to a file.

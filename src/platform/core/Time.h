@@ -28,6 +28,9 @@ class Time {
 
     // Begins a frame: with no explicit length the fixed frame time or the wall clock decides.
     void BeginFrame(float explicitDelta = -1.0f);
+    // The wall-clock time since the last frame was a pause (the page was hidden): it does not
+    // count, and the next frame goes on where the last one stopped, one 60th of a second later.
+    void SkipPause() { lastFrameSeconds_ = -1.0; }
 
     Time();
 

@@ -248,6 +248,13 @@ std::optional<std::string> DeviceLanguage::CanonicalName(std::string_view name) 
     return std::nullopt;
 }
 
+std::optional<std::string> DeviceLanguage::CodeOf(std::string_view name) {
+    for (const auto& [code, n] : kLanguages) {
+        if (n == name) return std::string(code);
+    }
+    return std::nullopt;
+}
+
 std::string DeviceLanguage::LocaleOf(const Environment& env) {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = env(variable);

@@ -30,6 +30,8 @@ class DeviceLanguage final : public WorldService {
     static std::optional<std::string> NameOfLocale(std::string_view locale);
     // The language name matching this text regardless of case ("russian" -> "Russian"), or none.
     static std::optional<std::string> CanonicalName(std::string_view name);
+    // The code of a language name ("Russian" -> "ru"), or none.
+    static std::optional<std::string> CodeOf(std::string_view name);
     // The locale that decides the language: the first of LC_ALL, LC_MESSAGES and LANG that is set.
     static std::string LocaleOf(const Environment& env);
 

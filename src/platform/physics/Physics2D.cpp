@@ -626,23 +626,32 @@ Physics2D::~Physics2D() {
     impl_->world.pointerEvents().SetPicker({});
 }
 
+// A canceled release lands outside every target: the queries of its frame find nothing.
+bool Physics2D::PointerCanceled() const {
+    return impl_->world.input().pointerCanceled();
+}
+
 Collider2D* Physics2D::OverlapPoint(Vector2 point) {
+    if (PointerCanceled()) return nullptr;
     const auto found = impl_->SlotsAt(point);
     return found.empty() ? nullptr : found.front()->collider;
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point) {
     std::vector<Collider2D*> out;
+    if (PointerCanceled()) return out;
     for (const Impl::Slot* s : impl_->SlotsAt(point))
         out.push_back(s->collider);
     return out;
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance) {
+    if (PointerCanceled()) return {};
     return impl_->Cast(origin, direction, distance);
 }
 
 std::optional<RaycastHit> Physics2D::Raycast(const Ray& ray, float maxDistance) {
+    if (PointerCanceled()) return std::nullopt;
     return impl_->Cast(ray, maxDistance);
 }
 

@@ -50,6 +50,9 @@ class Physics2D final : public WorldService {
     Physics2D(const Physics2D&) = delete;
     Physics2D& operator=(const Physics2D&) = delete;
 
+    // The queries below find nothing in a frame whose pointer release was canceled
+    // (Input::pointerCanceled), so that such a release lands outside every target.
+
     // The first collider containing the world point, or none.
     Collider2D* OverlapPoint(Vector2 point);
     // Every collider containing the world point.
@@ -77,6 +80,8 @@ class Physics2D final : public WorldService {
   private:
     friend class Collider2D;
     friend class Rigidbody2D;
+
+    bool PointerCanceled() const;
 
     void Attach(Collider2D& collider);
     void Detach(Collider2D& collider);

@@ -15,6 +15,7 @@
 #include "SpriteRasterCache.h"
 #include "WindowInput.h"
 #include "platform/core/Camera.h"
+#include "platform/core/Threads.h"
 #include "platform/core/Transform.h"
 #include "platform/render/DrawContext.h"
 #include "platform/render/DrawSource.h"
@@ -183,10 +184,10 @@ void RenderService::Impl::Open() {
 // The window's renderer starts at its first frame, once the scene is there: while the GL driver
 // loads and links on this thread, the frame's pictures are drawn on others, noted by a pass over
 // the frame that draws into a scratch picture in memory. Without a renderer the run goes on
-// offscreen.
+// offscreen. A build without threads draws the pictures as the frame reaches them.
 void RenderService::Impl::StartRenderer(RenderService& self) {
     rendererPending = false;
-    Aside aside = DrawPicturesAside(self);
+    Aside aside = kCanStartThreads ? DrawPicturesAside(self) : Aside{};
     std::string error;
     if (target->StartRenderer(settings.vsync, error)) {
         device = std::make_unique<Device>(target->renderer(), settings.packAtlases, settings.directGl);

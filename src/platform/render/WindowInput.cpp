@@ -4,8 +4,33 @@
 #include <array>
 #include <utility>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+
+// The page notes the touches that the browser canceled (it took them for a scroll, or the page
+// lost them); SDL reports those as lifted like any other. Whether the finger was one, forgetting it.
+EM_JS(int, TakeCanceledTouch, (double finger), {
+    const canceled = Module["canceledTouches"];
+    return canceled && canceled.delete(finger) ? 1 : 0;
+});
+#endif
+
 namespace platform {
 namespace {
+
+bool WasCanceled(SDL_FingerID finger) {
+#if defined(__EMSCRIPTEN__)
+    return TakeCanceledTouch(static_cast<double>(finger)) != 0;
+#else
+    (void)finger;
+    return false;
+#endif
+}
+
+// The window events after which a finger on the screen no longer reaches the game.
+bool LosesTouches(const SDL_WindowEvent& e) {
+    return e.event == SDL_WINDOWEVENT_FOCUS_LOST || e.event == SDL_WINDOWEVENT_HIDDEN;
+}
 
 constexpr std::array<std::pair<SDL_Keycode, Key>, 20> kNamedKeys{{
     {SDLK_SPACE, Key::Space},
@@ -94,6 +119,9 @@ std::optional<Key> WindowInput::Handle(const SDL_Event& e, Input& input) {
         case SDL_FINGERUP:
             HandleFinger(e.tfinger, input);
             break;
+        case SDL_WINDOWEVENT:
+            if (LosesTouches(e.window)) CancelFinger(input);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (e.key.repeat != 0) break;
@@ -125,6 +153,9 @@ void WindowInput::HandleFinger(const SDL_TouchFingerEvent& e, Input& input) {
     } else if (e.type == SDL_FINGERMOTION) {
         input.QueueTouch(id, TouchPhase::Moved, p);
         if (primaryFinger_ == e.fingerId) input.QueuePointerMove(p);
+    } else if (WasCanceled(e.fingerId)) {
+        input.QueueTouch(id, TouchPhase::Canceled, p);
+        if (primaryFinger_ == e.fingerId) CancelFinger(input);
     } else {
         input.QueueTouch(id, TouchPhase::Ended, p);
         if (primaryFinger_ == e.fingerId) {
@@ -132,6 +163,14 @@ void WindowInput::HandleFinger(const SDL_TouchFingerEvent& e, Input& input) {
             primaryFinger_.reset();
         }
     }
+}
+
+// The finger that drives the pointer lets go as a cancel: whatever it held lands outside every
+// target. Other fingers never drove anything.
+void WindowInput::CancelFinger(Input& input) {
+    if (!primaryFinger_) return;
+    input.QueuePointerCancel(Input::kPrimaryButton);
+    primaryFinger_.reset();
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "platform/core/Threads.h"
 #include "platform/core/Transform.h"
 #include "platform/scene/SceneBuilder.h"
 #include "platform/scene/SceneDocument.h"
@@ -156,7 +157,9 @@ std::shared_ptr<AsyncOperation> SceneManager::StartBackground(std::optional<Targ
     auto b = std::make_unique<Background>();
     b->op = op;
     b->target = std::move(*target);
-    b->reading = std::async(std::launch::async, ReadInBackground, b->target.file, resources_.root());
+    // Without threads the reading waits for the frame that asks for it.
+    b->reading = std::async(kCanStartThreads ? std::launch::async : std::launch::deferred, ReadInBackground,
+                            b->target.file, resources_.root());
     background_.push_back(std::move(b));
     return op;
 }
@@ -211,7 +214,7 @@ void SceneManager::AdvanceBackground() {
     if (background_.empty()) return;
     Background& b = *background_.front();
     if (!b.builder) {
-        if (world_.time().hasFixedDeltaTime()) b.reading.wait();
+        if (world_.time().hasFixedDeltaTime() || !kCanStartThreads) b.reading.wait();
         if (b.reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         ReadResult read = b.reading.get();
         if (!read.scene->ok()) {

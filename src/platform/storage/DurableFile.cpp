@@ -15,6 +15,10 @@
 #include <optional>
 #include <system_error>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -201,7 +205,16 @@ std::string DurableFile::Replace(const fs::path& file, const Writer& write) {
         return error;
     }
     SyncFolder(file.has_parent_path() ? file.parent_path() : fs::path("."));
+    SyncToStorage();
     return {};
+}
+
+void DurableFile::SyncToStorage() {
+#if defined(__EMSCRIPTEN__)
+    EM_ASM({
+        if (Module["syncStorage"]) Module["syncStorage"]();
+    });
+#endif
 }
 
 std::vector<fs::path> DurableFile::RemoveStaleTemporaries(const fs::path& folder, int depth) {

@@ -44,6 +44,11 @@ class DurableFile {
     using Writer = std::function<std::string(std::FILE*)>;
     static std::string Replace(const std::filesystem::path& file, const Writer& write);
 
+    // Sends what was saved on to lasting storage where the files themselves are not it: in the
+    // browser the page keeps the data folder in its IndexedDB and writes it there a moment later.
+    // Replace does this itself; other durable saves call it once their file is in place.
+    static void SyncToStorage();
+
     // Removes the temporary files of saves that were cut short (their process has gone, or they
     // are an hour old) in the folder and `depth` levels of folders below it; the paths removed.
     static std::vector<std::filesystem::path> RemoveStaleTemporaries(const std::filesystem::path& folder,

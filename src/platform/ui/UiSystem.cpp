@@ -165,6 +165,8 @@ void UiSystem::Walk(SceneObject& object, Walker& walker) const {
 }
 
 std::vector<UiHit> UiSystem::RaycastAll(Vector2 screen) {
+    // A canceled release lands outside every target (Input::pointerCanceled).
+    if (world_.input().pointerCanceled()) return {};
     std::vector<Canvas*> order;
     for (Canvas* c : RootCanvases()) {
         const auto* raycaster = c->GetComponent<GraphicRaycaster>();

@@ -40,7 +40,8 @@ class UiSystem final : public WorldService, public DrawSource {
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
-    // Every UI element that takes presses under the point (pixels, origin bottom left), topmost first.
+    // Every UI element that takes presses under the point (pixels, origin bottom left), topmost first;
+    // none in a frame whose pointer release was canceled (Input::pointerCanceled).
     std::vector<UiHit> RaycastAll(Vector2 screen);
     bool IsPointerOverUi(Vector2 screen) { return !RaycastAll(screen).empty(); }
     bool IsPointerOverUi();

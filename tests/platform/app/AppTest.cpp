@@ -35,6 +35,7 @@ class AppTest : public ::testing::Test {
         app->world().log().AddSink(log);
         app->hooks().saveScreenshot = [this](const std::filesystem::path& file) {
             shots.push_back(file);
+            if (!screenshotsWork) app->world().log().EngineError("cannot save " + file.string());
             return screenshotsWork;
         };
         app->hooks().loadStartScene = [this](const std::string& name) {
@@ -106,6 +107,22 @@ TEST_F(AppTest, ExitScreenshotWithoutDrawingFailsTheRunWithAnErrorLine) {
     EXPECT_EQ(a.Run(), 1);
     ASSERT_EQ(log->Texts(LogSource::Engine).size(), 1u);
     EXPECT_NE(log->Texts(LogSource::Engine)[0].find("final.png"), std::string::npos);
+}
+
+TEST_F(AppTest, AScreenshotThatCannotBeWrittenIsOneErrorLine) {
+    std::ofstream(folder / "plain") << "a file, not a folder";
+    options.frames = 1;
+    options.screenshot = folder / "plain" / "end.png";
+    App a(options);  // with the drawing's own screenshots
+    a.world().log().AddSink(log);
+    a.hooks().loadStartScene = [](const std::string&) {};
+    a.hooks().startSceneLoaded = nullptr;
+    EXPECT_EQ(a.Run(), App::kExitScreenshotFailed);
+    std::vector<std::string> errors;
+    for (const auto& line : log->lines()) {
+        if (line.level == LogLevel::Error) errors.push_back(line.text);
+    }
+    EXPECT_THAT(errors, ElementsAre(::testing::HasSubstr("plain/end.png")));
 }
 
 nlohmann::json ReadJson(const std::filesystem::path& file) {

@@ -1,5 +1,11 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <optional>
+#include <string>
+
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "support/TestWorld.h"
@@ -13,9 +19,9 @@ TEST(MixerAudioBackendTest, ShortClipsMixOnChannelsAndOneLongClipStreams) {
     TestWorld t;
     MixerAudioBackend::Settings settings;
     settings.streamFromSeconds = 1.0f;
-    std::string whyNot;
-    auto mixer = MixerAudioBackend::Open(t->log(), settings, whyNot);
-    if (!mixer) GTEST_SKIP() << "no sound driver: " << whyNot;
+    MixerAudioBackend::Unavailable unavailable;
+    auto mixer = MixerAudioBackend::Open(t->log(), settings, unavailable);
+    if (!mixer) GTEST_SKIP() << "no sound driver: " << unavailable.why;
 
     auto clip = [&](const std::string& name, int frames) {
         return AudioClip::Load(WriteSilentWav(t.dataDir() / (name + ".wav"), 8000, frames), t->log());
@@ -39,6 +45,49 @@ TEST(MixerAudioBackendTest, ShortClipsMixOnChannelsAndOneLongClipStreams) {
     EXPECT_FALSE(mixer->IsSounding(3));
     EXPECT_TRUE(mixer->IsSounding(2));
     EXPECT_TRUE(t.engineLines().empty());
+}
+
+// SDL's sound driver chosen by name for the life of the object.
+class SoundDriver {
+  public:
+    explicit SoundDriver(const char* name) {
+        if (const char* was = std::getenv(kVariable)) was_ = was;
+        setenv(kVariable, name, 1);
+    }
+    ~SoundDriver() {
+        if (was_) {
+            setenv(kVariable, was_->c_str(), 1);
+        } else {
+            unsetenv(kVariable);
+        }
+    }
+    SoundDriver(const SoundDriver&) = delete;
+    SoundDriver& operator=(const SoundDriver&) = delete;
+
+  private:
+    static constexpr const char* kVariable = "SDL_AUDIODRIVER";
+    std::optional<std::string> was_;
+};
+
+// Whether SDL's ALSA driver starts and lists no sound output, as on a machine without a sound card.
+bool AlsaListsNoSoundCard() {
+    if (SDL_AudioInit("alsa") != 0) return false;
+    const bool none = SDL_GetNumAudioDevices(0) == 0;
+    SDL_AudioQuit();
+    return none;
+}
+
+TEST(MixerAudioBackendTest, NoSoundCardIsOneInformationLineNotAnError) {
+    const SoundDriver alsa("alsa");
+    if (!AlsaListsNoSoundCard()) GTEST_SKIP() << "this machine has a sound card, or no ALSA";
+    World world;
+    auto log = std::make_shared<CaptureLogSink>();
+    world.log().AddSink(log);
+    Audio::Install(world, false);
+
+    ASSERT_EQ(log->lines().size(), 1u);
+    EXPECT_EQ(log->lines()[0].level, LogLevel::Info) << log->lines()[0].text;
+    EXPECT_EQ(log->lines()[0].text, "no sound card here; the game plays without sound");
 }
 
 }  // namespace

@@ -6,14 +6,18 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/Threads.h"
+
 #if defined(__linux__)
 #include <sched.h>
 #endif
 
 namespace platform {
 
-// The processors this process may run on (a `taskset` narrows them), at least one.
+// The processors this process may run on (a `taskset` narrows them), at least one; one where the
+// build cannot start threads.
 inline std::size_t UsableProcessors() {
+    if constexpr (!kCanStartThreads) return 1;
 #if defined(__linux__)
     cpu_set_t set;
     if (sched_getaffinity(0, sizeof set, &set) == 0)

@@ -12,7 +12,9 @@ namespace platform {
 // Turns SDL's mouse, touch and key events into the world's input queue. Positions become pixels
 // of the picture with the origin at its bottom left: window points are scaled to drawable pixels
 // (high-density screens) and the letterbox offset is taken off. The first finger down is also the
-// pointer, so touch screens and mice drive the same game code.
+// pointer, so touch screens and mice drive the same game code; fingers that go down while it is
+// on the screen drive nothing. A touch that the system cancels, or the window's losing the focus
+// while a finger is down, lets the pointer go as a cancel (Input::QueuePointerCancel).
 class WindowInput {
   public:
     // Where the picture sits: window size in points, drawable size in pixels, and the picture's
@@ -28,6 +30,7 @@ class WindowInput {
 
   private:
     void HandleFinger(const SDL_TouchFingerEvent& e, Input& input);
+    void CancelFinger(Input& input);
 
     SDL_Point window_{1, 1};
     SDL_Point output_{1, 1};
