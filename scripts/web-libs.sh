@@ -142,6 +142,7 @@ if [ ! -f "$headers/.copied" ]; then
   touch "$headers/.copied"
 fi
 
+mkdir -p "$(dirname "$out")"
 {
   echo "# Written by scripts/web-libs.sh: the browser build's libraries."
   for pkg in "${!prefix[@]}"; do

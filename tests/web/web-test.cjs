@@ -191,9 +191,10 @@ function watch(page) {
   page.on("pageerror", (e) => consoleErrors.push("page error: " + e.message));
 }
 
-// Opens the page (with game arguments) and waits until its first frames are drawn.
+// Opens the page (with game arguments) and waits until its first frames are drawn. The game's
+// information lines reach the console only with --verbose, and some checks read them.
 async function open(page, args = [], {settle = 2500} = {}) {
-  const query = args.map((a) => "arg=" + encodeURIComponent(a)).join("&");
+  const query = ["--verbose", ...args].map((a) => "arg=" + encodeURIComponent(a)).join("&");
   await page.goto(siteUrl + (query ? "?" + query : ""), {waitUntil: "load"});
   await page.waitForFunction(() => typeof Module !== "undefined" && Module.calledRun === true, {timeout: 60000});
   await sleep(settle);
