@@ -7,12 +7,14 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 SECONDS ?= 60
 FUZZ_JOBS ?= 4
+FUZZ_TARGETS ?=
 KILLS ?= 2000
 FRAMES ?= 100000
+GATE_FRAMES ?= 1000000
 SEED ?= 1
 
-.PHONY: all setup configure build run play test test-asan bench fuzz kill-test monkey monkey-memory soak bench-compare \
-	format format-check tidy clean web web-run web-test
+.PHONY: all setup configure build run play test test-asan bench fuzz kill-test monkey monkey-memory gate-monkey soak \
+	bench-compare format format-check tidy clean web web-run web-test
 
 all: build
 
@@ -61,13 +63,15 @@ bench:
 	@cmake --build --preset release -j $(JOBS) --target benchmarks
 	@for b in build/release/bin/bench_*; do echo "== $$b"; $$b; done
 
-# Builds the fuzz targets with clang and the sanitizers, then runs each for SECONDS seconds.
+# Builds the fuzz targets with clang and the sanitizers, then runs each (or those of FUZZ_TARGETS)
+# for SECONDS seconds.
 fuzz: setup
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
-	@./scripts/fuzz.sh $(SECONDS) $(FUZZ_JOBS)
+	@./scripts/fuzz.sh $(SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
 
-# Kills a saving game KILLS times at random moments; every saved file must stay whole (asan build).
+# Kills each saver (the preference file with an outfit and a colouring, the lookbook, pictures, the
+# parents' reset) KILLS times at random moments; every saved file must stay whole (asan build).
 kill-test: setup
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS) --target killtest
@@ -85,9 +89,20 @@ monkey-memory: setup
 	@cmake --build --preset release -j $(JOBS) --target monkey
 	./build/release/bin/monkey --frames $(FRAMES) --seed $(SEED) --check-memory
 
-# The long runs: 2,000 kills, and 100,000 frames of every scene under the sanitizers and for memory.
+# A small child's random presses and holds on the parental gate for GATE_FRAMES frames, in the
+# optimised build; a single pass fails it.
+gate-monkey: setup
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target gatemonkey
+	./build/release/bin/gatemonkey --frames $(GATE_FRAMES) --seed $(SEED)
+
+# The long runs: 2,000 kills of each saver, ten minutes of each of the newest fuzz targets, a
+# million frames on the parental gate, and 100,000 frames of every scene under the sanitizers and
+# for memory.
 soak:
 	@$(MAKE) --no-print-directory kill-test KILLS=2000
+	@$(MAKE) --no-print-directory fuzz SECONDS=600 FUZZ_JOBS=3 FUZZ_TARGETS="lookbook picture match3_tables"
+	@$(MAKE) --no-print-directory gate-monkey GATE_FRAMES=1000000
 	@$(MAKE) --no-print-directory monkey FRAMES=100000
 	@$(MAKE) --no-print-directory monkey-memory FRAMES=100000
 

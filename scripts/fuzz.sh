@@ -12,6 +12,15 @@ cd "$(dirname "$0")/.."
 bin=build/fuzz/fuzz
 runs=build/fuzz/runs
 
+# Seeds for a target whose first byte picks the table of a folder it replaces, in name order.
+table_seeds() {
+    local from=$1 into=$2 i=0 table
+    for table in $(LC_ALL=C ls "$from"/*.json); do
+        { printf "\\x$(printf %02x "$i")"; cat "$table"; } >"$into/$(basename "$table")"
+        i=$((i + 1))
+    done
+}
+
 # The project's files that a target's inputs stand for, written into a folder of seeds.
 project_seeds() {
     local target=$1 into=$2
@@ -24,14 +33,8 @@ project_seeds() {
         build_list) cp -t "$into" assets/Scenes/BuildList.json ;;
         sorting_layers) cp -t "$into" assets/Settings/SortingLayers.json ;;
         wardrobe_table) cp -t "$into" assets/Resources/Art/wardrobe.json ;;
-        art_data)
-            # The target's first byte picks the table it replaces, in name order.
-            local i=0 table
-            for table in $(LC_ALL=C ls tools/art/data/*.json); do
-                { printf "\\x$(printf %02x "$i")"; cat "$table"; } >"$into/$(basename "$table")"
-                i=$((i + 1))
-            done
-            ;;
+        art_data) table_seeds tools/art/data "$into" ;;
+        match3_tables) table_seeds tools/match3/data "$into" ;;
     esac
 }
 

@@ -24,9 +24,10 @@ std::string NoteOf(long generation) {
     return "generation " + std::to_string(generation);
 }
 
-// A world with the data folder and the preference store, as the game starts with them.
-std::unique_ptr<platform::World> StartGame(const fs::path& dataFolder,
-                                           std::shared_ptr<platform::LogSink> log) {
+}  // namespace
+
+std::unique_ptr<platform::World> SaveGeneration::StartGame(const fs::path& dataFolder,
+                                                           std::shared_ptr<platform::LogSink> log) {
     platform::WorldSettings settings;
     settings.seedFromClock = false;
     auto world = std::make_unique<platform::World>(settings);
@@ -36,16 +37,17 @@ std::unique_ptr<platform::World> StartGame(const fs::path& dataFolder,
     return world;
 }
 
-// The generation a record names in its first entry ("Item<g>-0"), or -1.
-long GenerationOf(const game::CharacterSavedParams& outfit) {
+long SaveGeneration::GenerationOf(const game::CharacterSavedParams& outfit) {
     if (outfit.list_Clothes.empty() || !outfit.list_Clothes[0].clothName.starts_with("Item")) return -1;
     return std::strtol(outfit.list_Clothes[0].clothName.c_str() + 4, nullptr, 10);
 }
 
-long GenerationOf(const game::DrawableItemParams& colouring) {
+long SaveGeneration::GenerationOf(const game::DrawableItemParams& colouring) {
     if (!colouring.activeObjName || !colouring.activeObjName->starts_with("gen-")) return -1;
     return std::strtol(colouring.activeObjName->c_str() + 4, nullptr, 10);
 }
+
+namespace {
 
 // Checks one file's generation against the one before; `whole` says whether its content is all
 // of one generation.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,9 @@
 #include "wardrobe/CharacterSavedParams.h"
 
 namespace platform {
+class LogSink;
 class World;
-}
+}  // namespace platform
 
 namespace soak {
 
@@ -35,7 +37,15 @@ class SaveGeneration {
     static Held Check(const std::filesystem::path& dataFolder, const Held& before,
                       std::vector<std::string>& faults);
 
+    // A world with the data folder and the preference store, as the game starts with them (its
+    // data folder clears the temporary files of cut saves away). `log` may be none.
+    static std::unique_ptr<platform::World> StartGame(const std::filesystem::path& dataFolder,
+                                                      std::shared_ptr<platform::LogSink> log);
+
     static game::CharacterSavedParams OutfitOf(long generation);
+    // The generation a record names in its first entry ("Item<g>-0"), or -1.
+    static long GenerationOf(const game::CharacterSavedParams& outfit);
+    static long GenerationOf(const game::DrawableItemParams& colouring);
     static game::DrawableItemParams ColouringOf(long generation);
     static std::filesystem::path OutfitPath(const std::filesystem::path& dataFolder);
     static std::filesystem::path ColouringPath(const std::filesystem::path& dataFolder);

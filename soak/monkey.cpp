@@ -16,9 +16,8 @@
 #include <fstream>
 #include <map>
 
-#include "Game.h"
+#include "HeadlessGame.h"
 #include "ScratchFolder.h"
-#include "platform/app/Modules.h"
 #include "platform/core/Log.h"
 #include "platform/render/RenderService.h"
 #include "platform/scene/SceneManager.h"
@@ -115,21 +114,12 @@ int main(int argc, char** argv) {
     cli.add_option("--height", height, "Height of the screen in pixels")->check(CLI::Range(16, 4096));
     CLI11_PARSE(cli, argc, argv);
 
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     const fs::path data = soak::MakeScratchFolder("dressup-monkey");
-    platform::WorldSettings settings;
-    settings.seedFromClock = false;
-    settings.seed = seed;
-    settings.fixedDeltaTime = 1.0f / 60.0f;
-    settings.screen = {width, height, 160.0f};
-    platform::World world(settings);
+    const std::unique_ptr<platform::World> started =
+        soak::StartHeadlessGame(data, seed, {width, height, 160.0f}, true);
+    platform::World& world = *started;
     auto errors = std::make_shared<ErrorTally>();
     world.log().AddSink(errors);
-    platform::ModuleSettings modules = platform::ModuleSettings::Headless();
-    modules.dataDir = data;
-    platform::InstallModules(world, modules);
-    game::InstallGame(world);
     auto& sceneManager = world.GetService<platform::SceneManager>();
     if (scenes.empty()) scenes = sceneManager.buildList().names();
 

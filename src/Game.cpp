@@ -242,6 +242,8 @@ void InstallGame(platform::World& world) {
     RegisterGameComponents(world.componentTypes());
     auto& scenes = world.GetService<platform::SceneManager>();
     scenes.AddStartupHook(platform::StartupMoment::BeforeFirstScene, [] {
+        // A reset of progress that was cut short is finished before anything reads the progress.
+        ParentSettings::FinishCutReset();
         ManagerGoogle::Preload();
         ManagerAnalytics::Preload();
         DebugSound::Init();

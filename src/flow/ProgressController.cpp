@@ -1,5 +1,6 @@
 #include "flow/ProgressController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "economy/MoneyController.h"
@@ -15,14 +16,24 @@ namespace game {
 int ProgressController::CurrentLevel() {
     platform::World* world = platform::World::Current();
     auto* store = world != nullptr ? world->TryGetService<platform::PreferenceStore>() : nullptr;
-    return store != nullptr ? store->GetInt(kLevelKey, 0) : 0;
+    if (store == nullptr) return 0;
+    const int stored = store->GetInt(kLevelKey, 0);
+    const int level = std::clamp(stored, 0, kMaxLevel);
+    if (level != stored) {
+        world->log().Error("The stored level " + std::to_string(stored) + " is beyond the levels 0 to " +
+                           std::to_string(kMaxLevel) + "; the game goes on at level " +
+                           std::to_string(level));
+        store->SetInt(kLevelKey, level);
+    }
+    return level;
 }
 
 void ProgressController::SetCurrentLevel(int val) {
     platform::World* world = platform::World::Current();
     if (world == nullptr) return;
-    if (auto* store = world->TryGetService<platform::PreferenceStore>()) store->SetInt(kLevelKey, val);
-    analytics::Send(analytics::kLevelUp, analytics::kScore, val);
+    const int level = std::clamp(val, 0, kMaxLevel);
+    if (auto* store = world->TryGetService<platform::PreferenceStore>()) store->SetInt(kLevelKey, level);
+    analytics::Send(analytics::kLevelUp, analytics::kScore, level);
 }
 
 void ProgressController::OnEnable() {

@@ -21,10 +21,15 @@ class ProgressController : public platform::ComponentClass<ProgressController, p
     float _defaultTimer = 0.0f;
 
     static constexpr const char* kLevelKey = "CurrentLevel";
+    // The highest level: years of play, and far from the end of an int, so that the next level
+    // is always a number.
+    static constexpr int kMaxLevel = 999999;
 
-    // The stored level; 0 on a fresh install.
+    // The stored level; 0 on a fresh install. A stored value outside 0 to kMaxLevel (a damaged or
+    // edited store) gives one error line and is stored back at the nearest bound.
     static int CurrentLevel();
-    // Stores the level and reports it to analytics ("level_up" with its "score").
+    // Stores the level, within 0 to kMaxLevel, and reports it to analytics ("level_up" with its
+    // "score").
     static void SetCurrentLevel(int val);
 
     // Starts a level of `time` seconds: the level text shows the level, the coin count restarts.

@@ -1,5 +1,7 @@
 #include "match3/GameManager.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "match3/LevelStructure.h"
@@ -34,8 +36,11 @@ void GameManager::OnStart() {
 }
 
 void GameManager::AddScore() {
-    const int n = numberOfItemsPoppedInaRow;
-    score += n * (n / 5 + 1) * 10;
+    // Worked out wide and held at the largest int: a long cascade or a long game never wraps the
+    // score round to a negative number.
+    const long long n = std::clamp(numberOfItemsPoppedInaRow, 0, kLongestCascade);
+    score = static_cast<int>(std::min<long long>(static_cast<long long>(score) + n * (n / 5 + 1) * 10,
+                                                 std::numeric_limits<int>::max()));
     ShowScore();
 }
 

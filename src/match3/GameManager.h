@@ -59,7 +59,8 @@ class GameManager : public platform::ComponentClass<GameManager, platform::Behav
     void OnStart() override;
 
     // Adds the worth of the piece that just burst: the k-th piece of a cascade scores
-    // k x (k / 5 + 1) x 10.
+    // k x (k / 5 + 1) x 10 (k counted up to kLongestCascade). The score stops at the largest int.
+    static constexpr int kLongestCascade = 100000;
     void AddScore();
     void ShowJellies();
 

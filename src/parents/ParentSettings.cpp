@@ -12,6 +12,7 @@
 #include "audio_text/TextTranslator.h"
 #include "flow/Scenes.h"
 #include "platform/core/World.h"
+#include "platform/storage/DurableFile.h"
 #include "platform/storage/PersistentDataFolder.h"
 #include "platform/storage/PreferenceStore.h"
 #include "wardrobe/Character.h"
@@ -61,12 +62,39 @@ void PutBack(const std::vector<KeptSetting>& kept) {
 }
 
 // Removes a file or folder of saved progress; a failure is one error line and the rest goes on.
-void RemoveSaved(const std::filesystem::path& path) {
+bool RemoveSaved(const std::filesystem::path& path) {
     std::error_code error;
     std::filesystem::remove_all(path, error);
     if (error)
         World::Current()->log().Error("The saved progress " + path.string() +
                                       " could not be removed: " + error.message());
+    return !error;
+}
+
+std::filesystem::path DataFolder() {
+    return World::Current()->GetService<platform::PersistentDataFolder>().path();
+}
+
+// The reset itself, from the store to the files; true when every part of it is done. The store
+// is written at once, not at the end of the frame, so that the marker never goes before it.
+bool Forget() {
+    const std::vector<KeptSetting> kept = TakeSettings();
+    Prefs().DeleteAll();
+    PutBack(kept);
+    bool done = Prefs().Save();
+    const std::filesystem::path data = DataFolder();
+    done = RemoveSaved(data / Character::kOutfitFolder) && done;
+    for (const auto& scene : EnumMembers(Scenes{})) {
+        if (scene.value != Scenes::Map) done = RemoveSaved(data / std::string(scene.name)) && done;
+    }
+    return done;
+}
+
+// Removes the marker once the reset is whole; a reset with a part left keeps it for the next start.
+void ClearMarker(bool done) {
+    if (!done) return;
+    std::error_code error;
+    std::filesystem::remove(DataFolder() / ParentSettings::kResetMarker, error);
 }
 
 }  // namespace
@@ -126,15 +154,21 @@ void ParentSettings::SetLanguage(std::string_view language) {
 }
 
 void ParentSettings::ResetProgress() {
-    const std::vector<KeptSetting> kept = TakeSettings();
-    Prefs().DeleteAll();
-    PutBack(kept);
-    const std::filesystem::path data = World::Current()->GetService<platform::PersistentDataFolder>().path();
-    RemoveSaved(data / Character::kOutfitFolder);
-    for (const auto& scene : EnumMembers(Scenes{})) {
-        if (scene.value != Scenes::Map) RemoveSaved(data / std::string(scene.name));
+    const std::filesystem::path marker = DataFolder() / kResetMarker;
+    if (const std::string why = platform::DurableFile::Replace(marker, "reset\n"); !why.empty()) {
+        World::Current()->log().Error("The progress was not reset: " + marker.string() +
+                                      " cannot be written (" + why + ")");
+        return;
     }
+    ClearMarker(Forget());
     World::Current()->log().Info("The progress was reset; the settings stay");
+}
+
+void ParentSettings::FinishCutReset() {
+    std::error_code error;
+    if (!std::filesystem::exists(DataFolder() / kResetMarker, error)) return;
+    ClearMarker(Forget());
+    World::Current()->log().Info("A reset of the progress was cut short; it is finished now");
 }
 
 }  // namespace game

@@ -41,8 +41,15 @@ class ParentSettings {
 
     // Forgets the child's progress: the level, the coins, what was bought and every other stored
     // value of the game, the saved outfits ("Characters") and colourings (the dressing scenes'
-    // folders). The settings above stay as they are.
+    // folders). The settings above stay as they are. A marker in the data folder
+    // (kResetMarker) is written first and removed last, so a reset cut short (the game killed or
+    // the device off) can be finished by the next start.
     static void ResetProgress();
+    // At start-up, before the first scene: finishes a reset that was cut short, when the marker
+    // says there is one.
+    static void FinishCutReset();
+
+    static constexpr const char* kResetMarker = "progress-reset.pending";
 
   private:
     static bool Flag(const char* key);

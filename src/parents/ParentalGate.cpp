@@ -1,6 +1,7 @@
 #include "parents/ParentalGate.h"
 
 #include "audio_text/TextTranslator.h"
+#include "parents/GateLockout.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
@@ -51,6 +52,11 @@ void ParentalGate::AwakeOther() {
 void ParentalGate::Ask(GateRequest request) {
     _request = request;
     ShowHide(true);
+    if (GateLockout::Of(world()).locked()) {
+        _stage = Stage::Locked;
+        ShowStage();
+        return;
+    }
     StartHold();
 }
 
@@ -75,15 +81,24 @@ void ParentalGate::StartDigits() {
     ShowStage();
 }
 
+void ParentalGate::Lock() {
+    GateLockout::Of(world()).Wrong();
+    _stage = Stage::Locked;
+    ShowStage();
+}
+
 void ParentalGate::ShowStage() {
     const bool digits = _stage == Stage::Digits;
-    if (_hold) _hold->sceneObject().SetActive(!digits);
+    if (_hold) _hold->sceneObject().SetActive(_stage == Stage::Hold);
     if (_holdFill) _holdFill->fillAmount = 0.0f;
     if (_keys) _keys->SetActive(digits);
     if (_title) _title->text = TextTranslator::Translate(kTitleTextKey);
-    if (_text)
-        _text->text = digits ? TextTranslator::Translate(kDigitsTextKey) + "\n" + CodeInWords()
-                             : TextTranslator::Translate(kHoldTextKey);
+    if (!_text) return;
+    if (digits) {
+        _text->text = TextTranslator::Translate(kDigitsTextKey) + "\n" + CodeInWords();
+    } else {
+        _text->text = TextTranslator::Translate(_stage == Stage::Locked ? kWaitTextKey : kHoldTextKey);
+    }
 }
 
 std::string ParentalGate::CodeInWords() const {
@@ -96,6 +111,8 @@ std::string ParentalGate::CodeInWords() const {
 }
 
 void ParentalGate::Update() {
+    // When the wait is over the gate asks again, with new digits.
+    if (_stage == Stage::Locked && !GateLockout::Of(world()).locked()) StartHold();
     if (_stage != Stage::Hold) return;
     // Only an unbroken hold counts: letting go, or sliding off the hand, starts the count again.
     if (!_hold || !_hold->isPressed()) {
@@ -110,13 +127,14 @@ void ParentalGate::Update() {
 void ParentalGate::Key(int digit) {
     if (_stage != Stage::Digits) return;
     if (digit != _code[_tapped]) {
-        StartHold();
+        Lock();
         return;
     }
     if (++_tapped == _code.size()) Pass();
 }
 
 void ParentalGate::Pass() {
+    GateLockout::Of(world()).Passed();
     _stage = Stage::Closed;
     ShowHide(false);
     OnSPassed.Raise(_request);

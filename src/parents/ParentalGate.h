@@ -17,12 +17,14 @@ namespace game {
 // at a glance. First the hand ("ButtonHold") must be held down for three seconds without letting
 // go or sliding off it, while its ring ("ImageHoldFill") fills; then three digits are named in
 // words, in the current language ("TextGate", under the title "TextTitle"), and must be tapped in that order
-// on the keypad
-// ("Keys", with a ButtonGateKey per digit). A wrong key starts again from the hand with new digits;
-// "ButtonClose" gives up. Passing hides the window and raises OnSPassed with what it was asked for.
+// on the keypad ("Keys", with a ButtonGateKey per digit). A wrong key ends the attempt: the gate
+// shuts for a time that grows with each wrong key in a row (GateLockout), showing a calm message
+// ("gate_wait") instead of the hand, and opens again at the hand with new digits. Closing the
+// window or leaving the scene does not shorten the wait. "ButtonClose" gives up. Passing hides the
+// window and raises OnSPassed with what it was asked for.
 class ParentalGate : public platform::ComponentClass<ParentalGate, PanelUIBase> {
   public:
-    enum class Stage { Closed, Hold, Digits };
+    enum class Stage { Closed, Hold, Digits, Locked };
 
     static inline platform::Ref<ParentalGate> instance;
     static inline platform::Event<GateRequest> OnSPassed;
@@ -38,9 +40,10 @@ class ParentalGate : public platform::ComponentClass<ParentalGate, PanelUIBase> 
     static constexpr const char* kTitleTextKey = "gate_title";
     static constexpr const char* kHoldTextKey = "gate_hold";
     static constexpr const char* kDigitsTextKey = "gate_digits";
+    static constexpr const char* kWaitTextKey = "gate_wait";
     static constexpr const char* kDigitTextKey = "digit_";  // followed by the digit
 
-    // Opens the window at the hand, with new digits.
+    // Opens the window at the hand, with new digits; while the gate is shut, at its message.
     void Ask(GateRequest request);
     // A key of the keypad was tapped.
     void Key(int digit);
@@ -56,6 +59,7 @@ class ParentalGate : public platform::ComponentClass<ParentalGate, PanelUIBase> 
   private:
     void StartHold();
     void StartDigits();
+    void Lock();
     void Pass();
     void ShowStage();
     std::string CodeInWords() const;

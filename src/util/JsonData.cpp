@@ -215,8 +215,8 @@ JsonData::LoadResult JsonData::ReadRecord(const std::string& file, bool reportMi
         return LoadResult::Damaged;
     }
     std::string text;
-    if (!platform::DurableFile::ReadAll(file, text)) {
-        SetAside(file, "it cannot be read");
+    if (const std::string error = platform::DurableFile::Read(file, text); !error.empty()) {
+        SetAside(file, error);
         return LoadResult::Damaged;
     }
     Json doc;

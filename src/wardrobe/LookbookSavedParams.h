@@ -11,6 +11,8 @@ namespace game {
 struct LookbookSavedParams {
     std::vector<CharacterSavedParams> list_Looks;
 
+    bool operator==(const LookbookSavedParams&) const = default;
+
     static void DeclareFields(platform::Fields<LookbookSavedParams>& f) {
         f.Add("list_Looks", &LookbookSavedParams::list_Looks);
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "Game.h"
 #include "audio_text/AudioController.h"
@@ -109,6 +110,38 @@ TEST_F(StartupTest, MusicPlaysFromTheFirstSceneOnAndIsKept) {
     EXPECT_TRUE(AudioController::IsSoundPlaying(StreamGroup::MUSIC));
     EXPECT_THAT(log->Texts(platform::LogSource::Game),
                 ::testing::Not(::testing::Contains(::testing::HasSubstr("ЗВУК НЕ НАЙДЕН"))));
+}
+
+// A reset of progress cut short once its marker was written, with the outfits and colourings, the
+// coins and the level still there: the next start finishes it before the first scene, keeping the
+// settings and the pictures.
+TEST_F(StartupTest, AResetCutShortIsFinishedByTheNextStartBeforeTheFirstScene) {
+    const auto write = [&](const std::filesystem::path& relative, const std::string& text) {
+        std::filesystem::create_directories((data / relative).parent_path());
+        std::ofstream(data / relative) << text;
+    };
+    write("prefs.json", R"({"int": {"money": 300, "CurrentLevel": 4, "calmMode": 1}})");
+    write("Characters/Character1.json", "{}");
+    write("Game_Character1/Dress/Dress_Puff.json", "{}");
+    write("Pictures/2026-12-24_10-00-00_Character1.png", "kept");
+    write("progress-reset.pending", "reset\n");
+    options.frames = 3;
+    platform::App& a = Start();
+    EXPECT_EQ(a.Run(), 0);
+    const auto& prefs = a.world().GetService<platform::PreferenceStore>();
+    EXPECT_FALSE(prefs.HasKey("money"));
+    EXPECT_FALSE(prefs.HasKey("CurrentLevel"));
+    EXPECT_EQ(prefs.GetInt("calmMode"), 1);
+    EXPECT_FALSE(std::filesystem::exists(data / "Characters"));
+    EXPECT_FALSE(std::filesystem::exists(data / "Game_Character1"));
+    EXPECT_TRUE(std::filesystem::exists(data / "Pictures/2026-12-24_10-00-00_Character1.png"));
+    EXPECT_FALSE(std::filesystem::exists(data / "progress-reset.pending"));
+    std::stringstream stored;
+    stored << std::ifstream(data / "prefs.json").rdbuf();
+    EXPECT_THAT(stored.str(), ::testing::Not(::testing::HasSubstr("money")))
+        << "the store on disk is reset too";
+    EXPECT_THAT(log->Texts(platform::LogSource::Game),
+                ::testing::Contains("A reset of the progress was cut short; it is finished now"));
 }
 
 }  // namespace

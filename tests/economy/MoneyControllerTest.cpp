@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "WalletFixture.h"
 
 namespace game::testing {
@@ -174,6 +176,17 @@ TEST_F(MoneyControllerTest, AStoredBalanceThatIsNoWholeNumberCountsAsZeroAndStay
 
     MoneyController::AddMoney(5);
     EXPECT_EQ(prefs().GetInt("money"), 5);
+}
+
+// The balance at either end of an int: coins added or spent stay at the end rather than wrap.
+TEST_F(MoneyControllerTest, TheLargestAndSmallestStoredBalancesStayAtTheirEnds) {
+    constexpr int kTop = std::numeric_limits<int>::max(), kBottom = std::numeric_limits<int>::min();
+    prefs().SetInt("money", kTop);
+    MoneyController::AddMoney(50);
+    EXPECT_EQ(MoneyController::Money(), kTop);
+    prefs().SetInt("money", kBottom);
+    MoneyController::RemoveMoney(50);
+    EXPECT_EQ(MoneyController::Money(), kBottom);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <limits>
 
 #include "../wardrobe/WardrobeFixture.h"
 #include "audio_text/AudioController.h"
@@ -448,6 +450,24 @@ TEST_F(GameControllerTest, TheTimeEndShowsTheLevelAndItsCoinsAndTheNextLevelFoll
     EXPECT_EQ(ProgressController::currentLevelCollectedCoins, 0);
     t.StepSeconds(0.3f);
     EXPECT_FALSE(panel.PanelObj->activeSelf());
+}
+
+// A store that holds the largest int as the level (damaged or edited) must not make the next level
+// overflow: the level is bounded, said once, and the game goes on.
+TEST_F(GameControllerTest, TheLargestStoredLevelIsBoundedOnceAndTheNextLevelStaysAtTheTop) {
+    t->GetService<platform::PreferenceStore>().SetInt(ProgressController::kLevelKey,
+                                                      std::numeric_limits<int>::max());
+    t.StepSeconds(57.1f);
+    ClickNextLevel();
+    EXPECT_EQ(ProgressController::CurrentLevel(), ProgressController::kMaxLevel);
+    EXPECT_THAT(AnalyticsLevelUps(), ElementsAre(R"({"event":"level_up","params":{"score":999999}})"));
+    EXPECT_THAT(t.gameLines(),
+                Contains("The stored level 2147483647 is beyond the levels 0 to 999999; the game "
+                         "goes on at level 999999"));
+    EXPECT_EQ(std::ranges::count_if(t.gameLines(),
+                                    [](const std::string& l) { return l.starts_with("The stored level"); }),
+              1);
+    EXPECT_EQ(GameController::currentGameState, GameState::GameGoing);
 }
 
 TEST_F(GameControllerTest, InCalmModeNoLevelEndsButBonusCoinsStillCountAndTheTimeGoesOnWhenItIsOff) {

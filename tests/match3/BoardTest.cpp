@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "BoardFixture.h"
 #include "match3/LevelStructure.h"
 #include "platform/core/Transform.h"
@@ -196,6 +198,21 @@ TEST(BoardTest, TheKthPieceOfACascadeScoresByItsPlace) {
     }
     EXPECT_THAT(gains, ElementsAre(10, 20, 30, 40, 100, 120, 140));
     EXPECT_EQ(TextOf(t, "Score Text"), "Score : " + std::to_string(board.gm().score));
+}
+
+// The score and the cascade count at their largest: the score stops at the top instead of wrapping.
+TEST(BoardTest, TheScoreStopsAtTheLargestIntWhateverTheCascade) {
+    TestWorld t;
+    Board board(t, TestLevel(Full(3, 3)));
+    constexpr int kTop = std::numeric_limits<int>::max();
+    for (const int cascade : {1, 60000, kTop}) {
+        board.gm().score = kTop - 5;
+        GameManager::numberOfItemsPoppedInaRow = cascade;
+        board.gm().AddScore();
+        EXPECT_EQ(board.gm().score, kTop) << "cascade " << cascade;
+    }
+    EXPECT_EQ(TextOf(t, "Score Text"), "Score : 2147483647");
+    GameManager::numberOfItemsPoppedInaRow = 0;
 }
 
 TEST(BoardTest, ALineOfThreeScoresItsCascadeAndTheCountStartsAgainAtRest) {

@@ -14,7 +14,8 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-TEST_F(GateFixture, AGrownUpHoldsTheHandThenTapsTheDigitsNamedInWords) {
+TEST_F(GateFixture, AGrownUpHoldsTheHandThenTapsTheDigitsNamedInWordsInUnderTenSeconds) {
+    const double start = t->time().time();
     gate->Ask(GateRequest::RewardedVideo);
     t.Step();
     EXPECT_EQ(Prompt(), "Hold the hand for 3 seconds");
@@ -26,6 +27,7 @@ TEST_F(GateFixture, AGrownUpHoldsTheHandThenTapsTheDigitsNamedInWords) {
                             words[gate->code()[1]] + ", " + words[gate->code()[2]]);
     TapCode();
     EXPECT_THAT(passed, ElementsAre(GateRequest::RewardedVideo));
+    EXPECT_LT(t->time().time() - start, 10.0) << "one try, at a grown-up's pace";
     EXPECT_EQ(gate->stage(), Stage::Closed);
     t.StepSeconds(0.3f);
     EXPECT_FALSE(gate->PanelObj->activeSelf());
@@ -84,21 +86,45 @@ INSTANTIATE_TEST_SUITE_P(Holds, GateHoldTest,
                                                     }}),
                          platform::testing::NamedBy(&HoldCase::name));
 
-TEST_F(GateFixture, AWrongKeyStartsAgainFromTheHandWithNewDigits) {
+// A wrong key ends the attempt: the gate shuts with a calm message for longer after each wrong key
+// in a row, closing and opening it again does not cut the wait short, and it opens again at the
+// hand with new digits. Passing starts the count again.
+TEST_F(GateFixture, AWrongKeyShutsTheGateForAGrowingTimeAndItAsksAgainWithNewDigits) {
     gate->Ask(GateRequest::ParentsCorner);
-    Hold(kHand, 3.2f);
-    const std::vector<int> first = gate->code();
-    Tap(KeyAt(first[0]));
-    Tap(KeyAt(first[1] % 9 + 1));  // any other digit
-    EXPECT_EQ(gate->stage(), Stage::Hold);
-    EXPECT_EQ(Prompt(), "Hold the hand for 3 seconds");
-    // The old digits no longer open it, and the new ones do once the hand is held again.
-    for (int digit : first)
-        Tap(KeyAt(digit));
+    float expected = 0.0f;
+    for (const float wait : {10.0f, 30.0f, 60.0f, 120.0f}) {
+        Hold(kHand, 3.2f);
+        ASSERT_EQ(gate->stage(), Stage::Digits) << "before the wait of " << wait;
+        const std::vector<int> asked = gate->code();
+        Tap(KeyAt(asked[0]));
+        Tap(KeyAt(asked[1] % 9 + 1));  // any other digit
+        EXPECT_EQ(gate->stage(), Stage::Locked) << "after the wait of " << expected;
+        EXPECT_EQ(Prompt(), "Let's take a little break. Try again in a moment.");
+        for (int digit : asked)
+            Tap(KeyAt(digit));  // no key to tap, and the hand is gone
+        Hold(kHand, 3.2f);
+        EXPECT_EQ(gate->stage(), Stage::Locked);
+        Tap(kClose);
+        t.StepSeconds(0.5f);
+        gate->Ask(GateRequest::ParentsCorner);
+        EXPECT_EQ(gate->stage(), Stage::Locked) << "closing does not open it";
+        t.StepSeconds(wait - 5.5f);
+        EXPECT_EQ(gate->stage(), Stage::Locked) << "a wait of " << wait;
+        t.StepSeconds(1.5f);
+        EXPECT_EQ(gate->stage(), Stage::Hold) << "a wait of " << wait;
+        EXPECT_EQ(Prompt(), "Hold the hand for 3 seconds");
+        EXPECT_NE(gate->code(), asked) << "the question changes";
+        expected = wait;
+    }
     EXPECT_THAT(passed, IsEmpty());
     Hold(kHand, 3.2f);
     TapCode();
     EXPECT_THAT(passed, ElementsAre(GateRequest::ParentsCorner));
+    gate->Ask(GateRequest::ParentsCorner);
+    Hold(kHand, 3.2f);
+    Tap(KeyAt(gate->code()[0] % 9 + 1));
+    t.StepSeconds(10.1f);
+    EXPECT_EQ(gate->stage(), Stage::Hold) << "after a pass the first wait is the short one again";
 }
 
 TEST_F(GateFixture, TheCloseButtonGivesUpAndNothingIsPassed) {

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "creative/OutfitPhoto.h"
 #include "platform/render/ImageFile.h"
+#include "platform/storage/DurableFile.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiFixture.h"
 #include "ui/PanelGallery.h"
@@ -14,6 +16,10 @@ namespace game {
 namespace {
 
 using platform::testing::Centre;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 // The gallery on a screen canvas: its window with the picture frame, the count, and the next
 // and back buttons at the left and right of the screen.
@@ -86,16 +92,62 @@ TEST_F(PanelGalleryTest, ShowsTheNewestPictureFirstAndLeafsRoundBothEnds) {
     }
 }
 
-TEST_F(PanelGalleryTest, ADamagedPictureLeavesTheFrameEmptyAndTheOthersStillShow) {
+// The first bytes of a PNG whose header claims a picture of this size; nothing after them.
+std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string bytes = "\x89PNG\r\n\x1a\n";
+    bytes += std::string("\0\0\0\x0dIHDR", 8);
+    for (const std::uint32_t v : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += static_cast<char>(v >> shift & 0xff);
+    }
+    return bytes + std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+}
+
+// Pictures the game never wrote: each is left out with one line before anything is decoded, and
+// the gallery shows the rest. A picture that only looks whole is left out when it comes to be shown.
+TEST_F(PanelGalleryTest, PicturesThatAreTooLargeOfAnotherKindOrDamagedAreLeftOutWithOneLineEach) {
     Picture("2026-12-24_10-00-00_Character1.png", 10);
-    std::filesystem::create_directories(Pictures());
-    std::ofstream(Pictures() / "2026-12-24_12-00-00_Character1.png") << "half a picture";
+    std::string whole;
+    ASSERT_EQ(platform::DurableFile::Read(Pictures() / "2026-12-24_10-00-00_Character1.png", whole), "");
+    const struct {
+        const char* name;
+        std::string bytes;  // empty: a FIFO
+        const char* why;
+    } cases[] = {
+        {"2026-12-24_11-00-00_Huge.png", PngHeader(20000, 20000),
+         "the picture is 20000 x 20000 pixels, more than 4096 a side"},
+        {"2026-12-24_11-00-01_Gif.png",
+         std::string("GIF89a\x2f\x2a\x20\x58\xf7\0\0", 13) + std::string(33, '\0'), "it is not a PNG file"},
+        {"2026-12-24_11-00-02_Text.png", "half a picture", "it is not a PNG file"},
+        {"2026-12-24_11-00-03_Fifo.png", "", "it is not a regular file"},
+        {"2026-12-24_11-00-04_Cut.png", whole.substr(0, 40), "it is a damaged PNG file (cut short)"},
+    };
+    for (const auto& c : cases) {
+        if (c.bytes.empty()) {
+            ASSERT_EQ(mkfifo((Pictures() / c.name).c_str(), 0600), 0);
+        } else {
+            std::ofstream(Pictures() / c.name, std::ios::binary) << c.bytes;
+        }
+    }
     Open();
-    EXPECT_FALSE(gallery->photo->sceneObject().activeSelf());
-    EXPECT_EQ(gallery->count->text, "1 / 2");
-    Tap(350);
     EXPECT_EQ(ShownWidth(), 10);
     EXPECT_TRUE(gallery->photo->sceneObject().activeSelf());
+    EXPECT_EQ(gallery->count->text, "1 / 1");
+    ASSERT_EQ(t.gameLines().size(), std::size(cases));
+    for (const auto& c : cases) {
+        EXPECT_THAT(
+            t.gameLines(),
+            Contains(AllOf(StartsWith(std::string("The picture ") + c.name + " is left out of the gallery: "),
+                           HasSubstr(c.why))));
+    }
+}
+
+// A large picture is shown through a copy of bounded size, not drawn from its own pixels.
+TEST_F(PanelGalleryTest, ALargePictureIsShownThroughACopyOfBoundedSize) {
+    Picture("2026-12-24_10-00-00_Character1.png", 3000);
+    Open();
+    EXPECT_EQ(ShownWidth(), static_cast<float>(PanelGallery::kShownSide));
+    EXPECT_EQ(gallery->photo->sprite->pixelSize().y, 1.0f);
 }
 
 TEST_F(PanelGalleryTest, WithoutPicturesTheFrameIsEmptyAndTheButtonsDoNothing) {

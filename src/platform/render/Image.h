@@ -18,6 +18,9 @@ struct Image {
     std::vector<std::uint8_t> rgba;
 
     bool empty() const { return width <= 0 || height <= 0; }
+    // A copy no larger than `largestSide` pixels a side, smaller in the same proportions when the
+    // image is larger (never enlarged): what a picture is shown through when it may be large.
+    Image FittedInto(int largestSide) const;
     // A pixel by screen coordinates: pixels with the origin at the bottom left, as the pointer uses.
     Color32 PixelAt(int x, int yFromBottom) const;
 };

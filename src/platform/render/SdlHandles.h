@@ -4,7 +4,13 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "platform/render/Image.h"
 
 namespace platform::sdl {
 
@@ -38,6 +44,26 @@ inline SurfacePtr MakeRgbaSurface(int width, int height) {
 inline SurfacePtr ToRgba(SDL_Surface* s) {
     SurfacePtr owned(s);
     return SurfacePtr(owned ? SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+}
+
+// The pixels of a surface in that layout, copied into an image.
+inline Image ToImage(const SDL_Surface& rgba) {
+    Image img{
+        rgba.w, rgba.h,
+        std::vector<std::uint8_t>(static_cast<std::size_t>(rgba.w) * static_cast<std::size_t>(rgba.h) * 4)};
+    for (int y = 0; y < rgba.h; ++y) {
+        const auto* row =
+            static_cast<const std::uint8_t*>(rgba.pixels) + static_cast<std::ptrdiff_t>(y) * rgba.pitch;
+        std::copy_n(row, static_cast<std::size_t>(rgba.w) * 4,
+                    img.rgba.begin() + static_cast<std::ptrdiff_t>(y) * rgba.w * 4);
+    }
+    return img;
+}
+// A surface that borrows an image's pixels; SDL reads them without changing them unless asked to.
+inline SurfacePtr BorrowImage(const Image& image) {
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),
+                                                         image.width, image.height, 32, image.width * 4,
+                                                         SDL_PIXELFORMAT_RGBA32));
 }
 
 // Holds SDL_ttf open while fonts are in use; SDL_ttf counts its users.

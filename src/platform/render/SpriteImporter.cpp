@@ -22,16 +22,7 @@ std::string ReadFile(const std::filesystem::path& file, bool& ok) {
 
 Image ReadPixels(const std::filesystem::path& file) {
     sdl::SurfacePtr s = sdl::ToRgba(IMG_Load(file.string().c_str()));
-    if (!s) return {};
-    Image img{s->w, s->h,
-              std::vector<std::uint8_t>(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4)};
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row =
-            static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
-        std::copy_n(row, static_cast<std::size_t>(s->w) * 4,
-                    img.rgba.begin() + static_cast<std::ptrdiff_t>(y) * s->w * 4);
-    }
-    return img;
+    return s ? sdl::ToImage(*s) : Image{};
 }
 
 }  // namespace

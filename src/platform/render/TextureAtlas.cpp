@@ -3,6 +3,7 @@
 #include <stb_rect_pack.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -110,6 +111,23 @@ bool TextureAtlas::Upload(SDL_Texture* texture, const SDL_Rect& rect, const Imag
 
 std::optional<AtlasRegion> TextureAtlas::Add(const Image& image) {
     if (image.empty()) return std::nullopt;
+    // An image that would take more than a quarter of the own textures' budget is kept smaller
+    // (texture coordinates do not change with the size): at full size it would empty the atlas
+    // again and again, and be uploaded anew every frame.
+    const std::size_t largest = settings_.ownTextureBudget / 4;
+    if (image.rgba.size() > largest) {
+        const double scale = std::sqrt(static_cast<double>(largest) / static_cast<double>(image.rgba.size()));
+        const int side = static_cast<int>(std::max(image.width, image.height) * scale);
+        const Image smaller = image.FittedInto(std::max(side, 1));
+        if (smaller.empty()) return std::nullopt;
+        auto region = Place(smaller);
+        if (region) {
+            region->opaque = Opaque(smaller);
+            region->width = image.width;
+            region->height = image.height;
+        }
+        return region;
+    }
     auto region = Place(image);
     if (region) region->opaque = Opaque(image);
     return region;

@@ -1,7 +1,8 @@
 #include "platform/sdk/AnalyticsSdk.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "platform/storage/DurableFile.h"
 
 namespace platform {
 
@@ -19,14 +20,13 @@ void AnalyticsSdk::LogEvent(std::string_view name, std::string_view parameter, s
 }
 
 void AnalyticsSdk::Append(const std::string& line) {
-    std::ofstream out(file_, std::ios::app | std::ios::binary);
-    out << line << '\n';
-    out.flush();
-    if (!out && !reportedFailure_) {
+    // Only a regular file of bounded size is appended to: a FIFO in its place would hold the game.
+    const std::string error = DurableFile::Append(file_, line + "\n");
+    if (!error.empty() && !reportedFailure_) {
         // Analytics never stops the game; say it once.
         reportedFailure_ = true;
-        world_.log().EngineError("cannot write analytics events to " + file_.string() +
-                                 "; they are dropped until it can be written");
+        world_.log().EngineError("cannot write analytics events to " + file_.string() + " (" + error +
+                                 "); they are dropped until it can be written");
     }
 }
 

@@ -2,16 +2,17 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 #if defined(__EMSCRIPTEN__)
@@ -41,12 +42,72 @@ std::string WriteAll(int fd, const std::string& text) {
         if (n < 0) return std::strerror(errno);
         done += static_cast<std::size_t>(n);
     }
-    return fsync(fd) == 0 ? std::string() : std::strerror(errno);
+    return {};
 }
 
-// Writes the text to a new temporary file beside `file`, whose path goes to `temp`, and forces it
-// to the disk; the error text, empty on success.
-std::string WriteTemporary(const fs::path& file, const std::string& text, fs::path& temp) {
+// Closes a file descriptor when it goes out of scope.
+class OpenFile {
+  public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    ~OpenFile() {
+        if (fd_ >= 0) close(fd_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int fd() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+// Why a file of this kind and size is not one to read or append to; empty when it is.
+std::string Refusal(const struct stat& st, std::size_t maxBytes) {
+    if (!S_ISREG(st.st_mode)) return "it is not a regular file";
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes)
+        return "it is larger than " + std::to_string(maxBytes) + " bytes";
+    return {};
+}
+
+// Opens a regular file of at most `maxBytes`. What is in its place is looked at before it is
+// opened, and what was opened after: a FIFO would hold a plain open until another process came,
+// and a device would give bytes for ever. Never waits (O_NONBLOCK, which regular files ignore).
+int OpenRegular(const fs::path& file, int flags, std::size_t maxBytes, std::string& error) {
+    struct stat st {};
+    if (stat(file.c_str(), &st) == 0) {
+        error = Refusal(st, maxBytes);
+        if (!error.empty()) return -1;
+    } else if (errno != ENOENT || (flags & O_CREAT) == 0) {
+        error = std::strerror(errno);
+        return -1;
+    }
+    const int fd = open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return -1;
+    }
+    error = fstat(fd, &st) == 0 ? Refusal(st, maxBytes) : std::strerror(errno);
+    if (error.empty()) return fd;
+    close(fd);
+    return -1;
+}
+
+// Reads at most `count` bytes into `out`; the error text, empty on success.
+std::string ReadUpTo(int fd, std::size_t count, std::string& out) {
+    out.clear();
+    char buffer[1 << 16];
+    while (out.size() < count) {
+        const ssize_t n = read(fd, buffer, std::min(sizeof buffer, count - out.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::strerror(errno);
+        if (n == 0) break;
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+    return {};
+}
+
+// Writes a new temporary file beside `file`, whose path goes to `temp`, through `write`, and
+// forces it to the disk; the error text, empty on success.
+std::string WriteTemporary(const fs::path& file, const DurableFile::Writer& write, fs::path& temp) {
     const std::string name = file.filename().string().substr(0, kLongestNamePart);
     std::string pattern =
         (file.parent_path() / (name + std::string(kTempMarker) + std::to_string(getpid()) + "-" +
@@ -55,8 +116,16 @@ std::string WriteTemporary(const fs::path& file, const std::string& text, fs::pa
     const int fd = mkstemps(pattern.data(), static_cast<int>(kTempEnding.size()));
     if (fd < 0) return std::strerror(errno);
     temp = pattern;
-    std::string error = WriteAll(fd, text);
-    if (close(fd) != 0 && error.empty()) error = std::strerror(errno);
+    std::FILE* out = fdopen(fd, "wb");
+    if (out == nullptr) {
+        std::string error = std::strerror(errno);
+        close(fd);
+        return error;
+    }
+    std::string error = write(out);
+    if (std::fflush(out) != 0 && error.empty()) error = std::strerror(errno);
+    if (fsync(fd) != 0 && error.empty()) error = std::strerror(errno);
+    if (std::fclose(out) != 0 && error.empty()) error = std::strerror(errno);
     return error;
 }
 
@@ -91,18 +160,41 @@ bool IsStale(const fs::directory_entry& entry, pid_t writer) {
 
 }  // namespace
 
-bool DurableFile::ReadAll(const fs::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return !in.bad();
+std::string DurableFile::Read(const fs::path& file, std::string& out, std::size_t maxBytes) {
+    std::string error;
+    const OpenFile in(OpenRegular(file, O_RDONLY, maxBytes, error));
+    if (in.fd() < 0) return error;
+    error = ReadUpTo(in.fd(), maxBytes + 1, out);
+    // A file that grew while it was read stays within the bound too.
+    if (error.empty() && out.size() > maxBytes)
+        error = "it is larger than " + std::to_string(maxBytes) + " bytes";
+    return error;
+}
+
+std::string DurableFile::ReadFirst(const fs::path& file, std::size_t count, std::string& out,
+                                   std::size_t maxBytes) {
+    std::string error;
+    const OpenFile in(OpenRegular(file, O_RDONLY, maxBytes, error));
+    return in.fd() < 0 ? error : ReadUpTo(in.fd(), count, out);
+}
+
+std::string DurableFile::Append(const fs::path& file, const std::string& text, std::size_t maxBytes) {
+    std::string error;
+    const OpenFile out(OpenRegular(file, O_WRONLY | O_APPEND | O_CREAT, maxBytes, error));
+    if (out.fd() < 0) return error;
+    return WriteAll(out.fd(), text);
 }
 
 std::string DurableFile::Replace(const fs::path& file, const std::string& text) {
+    return Replace(file, [&](std::FILE* out) {
+        return std::fwrite(text.data(), 1, text.size(), out) == text.size() ? std::string()
+                                                                            : std::strerror(errno);
+    });
+}
+
+std::string DurableFile::Replace(const fs::path& file, const Writer& write) {
     fs::path temp;
-    std::string error = WriteTemporary(file, text, temp);
+    std::string error = WriteTemporary(file, write, temp);
     std::error_code ec;
     if (error.empty()) {
         fs::rename(temp, file, ec);

@@ -155,7 +155,9 @@ void PreferenceStore::Load() {
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) return;
     std::string text;
-    if (!DurableFile::ReadAll(file_, text)) return SetAside("it cannot be read");
+    // Something other than a small regular file (a FIFO, a link to a device) is no file of ours:
+    // it is moved aside as a damaged one is, so that nothing waits for it and the game can save.
+    if (const std::string error = DurableFile::Read(file_, text); !error.empty()) return SetAside(error);
     PrefsJson doc;
     try {
         doc = PrefsJson::parse(text);

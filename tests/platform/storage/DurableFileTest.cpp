@@ -39,7 +39,7 @@ TEST(DurableFileTest, TwoProcessesReplacingOneFileBothSucceed) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     std::string held;
-    ASSERT_TRUE(DurableFile::ReadAll(file, held));
+    ASSERT_EQ(DurableFile::Read(file, held), "");
     EXPECT_THAT(held, ::testing::AnyOf(mine, theirs));
     for (const auto& e : fs::directory_iterator(t.dataDir()))
         EXPECT_EQ(e.path().filename(), "prefs.json");  // no temporary file is left

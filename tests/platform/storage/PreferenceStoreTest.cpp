@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <fstream>
@@ -176,6 +177,55 @@ INSTANTIATE_TEST_SUITE_P(Contents, DamagedPreferenceFileTest,
                                            "{\"int\": {\"money\": 1}, \"string\": {\"money\": \"1\"}}",
                                            "{\"int\": {\"money\": 1}, \"float\": {\"Girl1x\": 1e400}}"),
                          [](const auto& p) { return CaseName(p.index, p.param); });
+
+// Something other than a small regular file in the preference file's place: a FIFO would hold a
+// plain read for ever, a device would give bytes for ever. Each is moved aside with one line
+// without being read, and the game starts with a fresh store that it can save.
+struct StrangeFile {
+    const char* name;
+    void (*make)(const std::filesystem::path& file);
+    const char* why;
+};
+
+class StrangePreferenceFileTest : public PreferenceStoreTest,
+                                  public ::testing::WithParamInterface<StrangeFile> {};
+
+TEST_P(StrangePreferenceFileTest, IsMovedAsideUnreadWithOneLineAndAFreshStoreSaves) {
+    std::filesystem::create_directories(dir);
+    GetParam().make(file);
+    {
+        GameRun run(dir);
+        ASSERT_THAT(run.errors(), SizeIs(1));
+        EXPECT_THAT(run.errors()[0], AllOf(HasSubstr(file.string()), HasSubstr(GetParam().why)));
+        run.prefs().SetInt("fresh", 1);
+    }
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(dir / "prefs.damaged.json")));
+    GameRun next(dir);
+    EXPECT_EQ(next.prefs().GetInt("fresh"), 1);
+    EXPECT_THAT(next.errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, StrangePreferenceFileTest,
+    ::testing::Values(
+        StrangeFile{"Fifo", [](const std::filesystem::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); },
+                    "it is not a regular file"},
+        StrangeFile{"LinkToZeros",
+                    [](const std::filesystem::path& f) { std::filesystem::create_symlink("/dev/zero", f); },
+                    "it is not a regular file"},
+        StrangeFile{
+            "LinkToRandom",
+            [](const std::filesystem::path& f) { std::filesystem::create_symlink("/dev/urandom", f); },
+            "it is not a regular file"},
+        StrangeFile{"Folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+                    "it is not a regular file"},
+        StrangeFile{"Huge",
+                    [](const std::filesystem::path& f) {
+                        std::ofstream{f};
+                        std::filesystem::resize_file(f, 9u << 20);
+                    },
+                    "it is larger than 8388608 bytes"}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(PreferenceStoreTest, AValueBeyondItsTypeIsLeftOutAloneAndNothingUnreadableIsWritten) {
     std::filesystem::create_directories(dir);

@@ -82,7 +82,8 @@ TEST(EffectTable, EveryFaultIsOneLineNamingTheEffectAndTheKey) {
     const EffectTable table = EffectTable::Parse(R"({"effects": [
         {"path": "Effects/Pop", "emitters": [{"name": "A", "burst": "many", "sped": 2}]},
         {"path": "Effects/Empty", "emitters": []},
-        {"path": "Effects/Moved", "emitters": [{"name": "A", "offset": [1, 0]}]}
+        {"path": "Effects/Moved", "emitters": [{"name": "A", "offset": [1, 0]}]},
+        {"path": "../../Escaped", "emitters": [{"name": "A"}]}
     ]})");
 
     EXPECT_THAT(
@@ -90,7 +91,8 @@ TEST(EffectTable, EveryFaultIsOneLineNamingTheEffectAndTheKey) {
         ::testing::ElementsAre(AllOf(HasSubstr("Effects/Pop, emitter 1"), HasSubstr("\"burst\"")),
                                AllOf(HasSubstr("Effects/Pop, emitter 1"), HasSubstr("unknown key \"sped\"")),
                                HasSubstr("Effects/Empty: an effect needs at least one emitter"),
-                               HasSubstr("Effects/Moved: the first emitter sits on the root")));
+                               HasSubstr("Effects/Moved: the first emitter sits on the root"),
+                               HasSubstr("effect 4: the path \"../../Escaped\" must be plain names")));
 }
 
 }  // namespace

@@ -78,22 +78,42 @@ TEST(Match3ContentTest, TheMatch3ScenesKeepTheirPlacesAndNewOnesComeLast) {
         ::testing::ElementsAre("Map", "Match3_Level1", "Game_Character1", "Match3_Levels", "Match3_Level2"));
 }
 
-TEST(Match3ContentTest, BadTablesAreReportedWithTheLevelAndRow) {
+// The tables of one colour, "A", with this level select and these levels.
+LoadedMatch3Data LoadTables(const std::string& levelSelect, const std::string& levels) {
     std::random_device rd;
     const fs::path dir = fs::temp_directory_path() / ("match3-data-" + std::to_string(rd()));
     fs::create_directories(dir);
     std::ofstream(dir / "pieces.json") << R"({"colours": [{"letter": "A", "name": "a", "art": "Red"}]})";
     std::ofstream(dir / "effects.json") << R"({"effects": []})";
     std::ofstream(dir / "levels.json") << R"({"board": {"gap": 1, "swappingTime": 0.8, "fallingDuration": 0.5,
-        "fallingEase": "OutQuad"}, "levelSelect": "S", "levels": [
-        {"scene": "L", "colours": "AZ", "cells": ["111", "1x"], "jelly": ["000"]}]})";
-    const LoadedMatch3Data loaded = LoadMatch3Data(dir);
+        "fallingEase": "OutQuad"}, "levelSelect": ")"
+                                       << levelSelect << R"(", "levels": [)" << levels << "]}";
+    LoadedMatch3Data loaded = LoadMatch3Data(dir);
     fs::remove_all(dir);
+    return loaded;
+}
+
+TEST(Match3ContentTest, BadTablesAreReportedWithTheLevelAndRow) {
+    const LoadedMatch3Data loaded =
+        LoadTables("S", R"({"scene": "L", "colours": "AZ", "cells": ["111", "1x"], "jelly": ["000"]})");
     EXPECT_FALSE(loaded.data);
     EXPECT_THAT(loaded.errors, ::testing::UnorderedElementsAre(
                                    "L: cells row 1 has 2 cells, the first row 3",
                                    "L: cells row 1 holds 'x', not a digit from 0 to 3",
                                    "L: jelly has 1 rows, cells 2", "L: there is no piece colour 'Z'"));
+}
+
+// A scene name is a file name in the scenes folder: one that would lead out of the assets folder
+// is refused before anything is written.
+TEST(Match3ContentTest, ASceneNameThatIsNoPlainNameIsRefused) {
+    const LoadedMatch3Data loaded =
+        LoadTables("/tmp/Select", R"({"scene": "../../Escaped", "colours": "A", "cells": ["111"]})");
+    EXPECT_FALSE(loaded.data);
+    EXPECT_THAT(
+        loaded.errors,
+        ::testing::UnorderedElementsAre(
+            R"(levels.json: the scene name "/tmp/Select" must be letters, digits, "_" and "-" only)",
+            R"(levels.json: the scene name "../../Escaped" must be letters, digits, "_" and "-" only)"));
 }
 
 }  // namespace

@@ -67,6 +67,8 @@ TEST(SceneGenerator, RefusesTablesItCannotBuildAndNamesTheFault) {
          "backgrounds.json: no background \"Moon\" for the scene Map"},
         {[](SceneTables& t) { t.wardrobe.at("Character1").items.front().name = "../Hat"; },
          "the item \"../Hat\" must be letters, digits and \"_\" only"},
+        {[](SceneTables& t) { t.scenes.front().name = "../Escaped"; },
+         "scenes.json: the scene name \"../Escaped\" must be letters, digits, \"_\" and \"-\" only"},
         {[](SceneTables& t) { t.characters.at("Character1").background = "Moon"; },
          "backgrounds.json: no background \"Moon\" for the scene Game_Character1"},
         {[](SceneTables& t) { t.wardrobe.at("Character1").items.front().icon.sprite = "Art/Nothing"; },

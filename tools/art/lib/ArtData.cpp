@@ -9,6 +9,7 @@
 
 #include "BackgroundPainter.h"
 #include "CutLibrary.h"
+#include "PlainName.h"
 #include "SpritePainter.h"
 
 namespace art {
@@ -227,11 +228,7 @@ class Reader {
 
 // A name that can serve as a scene object name, a file name and a store key.
 bool IsPlainName(const std::string& name) {
-    if (name.empty()) return false;
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-               c == '-';
-    });
+    return tools::PlainName::Is(name);
 }
 
 template <typename F>
@@ -247,13 +244,7 @@ void Try(std::vector<std::string>& errors, const std::string& where, F&& f) {
 
 // A folder below the art folder: plain names separated by "/", so that it stays inside.
 bool IsPlainFolder(const std::string& folder) {
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = folder.find('/', start);
-        if (!IsPlainName(folder.substr(start, end - start))) return false;
-        if (end == std::string::npos) return true;
-        start = end + 1;
-    }
+    return tools::PlainName::IsPath(folder);
 }
 
 void LoadSprites(const std::filesystem::path& folder, ArtData& data, const Reader& reader,

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "PlainName.h"
 #include "platform/core/FieldJson.h"
 
 namespace effects {
@@ -121,6 +122,10 @@ EffectSpec ParseEffect(const Json& j, std::size_t index, std::vector<std::string
         return effect;
     }
     effect.path = j["path"].get<std::string>();
+    // The path names the template file written below the resource folder: it must stay inside.
+    if (!tools::PlainName::IsPath(effect.path))
+        errors.push_back(
+            fmt::format("{}: the path \"{}\" must be {}", where, effect.path, tools::PlainName::kPathRule));
     for (const auto& [key, value] : j.items()) {
         if (key == "path") continue;
         if (key == "sortingLayer" && value.is_string()) {

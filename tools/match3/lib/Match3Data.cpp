@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "EffectTable.h"
+#include "PlainName.h"
 
 namespace match3content {
 namespace {
@@ -99,7 +100,15 @@ LoadedMatch3Data LoadMatch3Data(const std::filesystem::path& folder) {
         out.errors.push_back(fmt::format("{}: {}", folder.string(), e.what()));
         return out;
     }
+    // Scene names become file names in the scenes folder: they must not lead out of it.
+    const auto checkSceneName = [&](const std::string& name) {
+        if (!tools::PlainName::Is(name))
+            out.errors.push_back(
+                fmt::format("levels.json: the scene name \"{}\" must be {}", name, tools::PlainName::kRule));
+    };
+    checkSceneName(data.levelSelect);
     for (const LevelRow& level : data.levels) {
+        checkSceneName(level.scene);
         if (level.cells.empty()) out.errors.push_back(level.scene + ": the level has no cells");
         CheckGrid(level, level.cells, "cells", '3', out.errors);
         if (!level.jelly.empty() && level.jelly.size() != level.cells.size())

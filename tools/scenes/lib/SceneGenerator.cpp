@@ -6,6 +6,7 @@
 
 #include "Game.h"
 #include "Parts.h"
+#include "PlainName.h"
 #include "platform/app/Modules.h"
 #include "platform/core/Log.h"
 #include "platform/scene/BuildList.h"
@@ -36,6 +37,10 @@ class ScratchFolder {
 
 void BuildScene(platform::World& world, const SceneTables& tables, const SceneRow& row, int buildIndex,
                 SceneFiles& files) {
+    // The name becomes the scene's file name: it must not lead out of the scenes folder.
+    if (!tools::PlainName::Is(row.name))
+        throw DataError("scenes.json: the scene name \"" + row.name + "\" must be " +
+                        tools::PlainName::kRule);
     Draft draft(world, tables, row, buildIndex, files);
     for (const std::string& name : row.parts) {
         auto part = Parts().find(name);
