@@ -132,6 +132,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "wait 60s\n"
                    "tap object Head_Bow_Bubblegum\n"
                    "wait 1s\n",
+                   [](ExampleRun& run) { return Wears(run, "Head_Bow_Bubblegum"); }},
+        BehindCase{"TheLevelCompletedWindowOverAHeldHat", "Game_Character1",
+                   "wait 1.5s\n"
+                   "tap object Button_Head\n"
+                   "wait 1s\n"
+                   "press object Head_Bow_Bubblegum\n"
+                   "wait 2 frames\n"
+                   "move object Head_Bow_Bubblegum at -0.6 0\n"
+                   "wait 2 frames\n"
+                   "move object Slot_Head\n"
+                   "wait 60s\n"
+                   "release object Slot_Head\n"
+                   "wait 1s\n",
                    [](ExampleRun& run) { return Wears(run, "Head_Bow_Bubblegum"); }}),
     platform::testing::NamedBy(&BehindCase::name));
 

@@ -151,11 +151,21 @@ std::optional<pid_t> WriterOf(std::string_view name) {
     return shaped ? std::optional<pid_t>(pid) : std::nullopt;
 }
 
-bool IsStale(const fs::directory_entry& entry, pid_t writer) {
-    if (kill(writer, 0) != 0 && errno == ESRCH) return true;
+bool IsOld(const fs::directory_entry& entry) {
     std::error_code ec;
     const auto written = entry.last_write_time(ec);
     return !ec && fs::file_time_type::clock::now() - written > kStaleAge;
+}
+
+bool IsStale(const fs::directory_entry& entry, pid_t writer) {
+    return (kill(writer, 0) != 0 && errno == ESRCH) || IsOld(entry);
+}
+
+// Pictures were once saved through "<name>.png.tmp", a name that does not say who wrote it: such a
+// file is a cut save once it is as old as any save at work could be.
+bool IsOldPictureTemporary(const fs::directory_entry& entry) {
+    const std::string name = entry.path().filename().string();
+    return name.ends_with(".png.tmp") && name.find(kTempMarker) == std::string::npos && IsOld(entry);
 }
 
 }  // namespace
@@ -226,8 +236,8 @@ std::vector<fs::path> DurableFile::RemoveStaleTemporaries(const fs::path& folder
         std::error_code entryError;
         if (!it->is_regular_file(entryError)) continue;
         const auto writer = WriterOf(it->path().filename().string());
-        if (writer && IsStale(*it, *writer) && fs::remove(it->path(), entryError))
-            removed.push_back(it->path());
+        const bool cut = writer ? IsStale(*it, *writer) : IsOldPictureTemporary(*it);
+        if (cut && fs::remove(it->path(), entryError)) removed.push_back(it->path());
     }
     return removed;
 }

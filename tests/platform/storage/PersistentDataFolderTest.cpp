@@ -79,25 +79,28 @@ TEST(PersistentDataFolderTest, TemporaryFilesOfSavesCutShortAreRemovedAtStartUp)
     const std::vector<std::string> stale = {
         "prefs.json.saving-" + gone + "-a1B2c3.tmp", "Characters/Girl1.json.saving-" + gone + "-XyZ789.tmp",
         "Game_Character1/Hair/Bow.json.saving-" + me + "-old123.tmp",  // hours old
+        "Pictures/Mia_1.png.tmp",                                      // an earlier saver's, hours old
     };
     const std::vector<std::string> kept = {
         "prefs.json",
         "prefs.json.saving-" + me + "-now456.tmp",  // a save of a running game
         "notes.tmp",
         "Characters/Girl1.json.saving-someone-abcdef.tmp",
+        "Pictures/Mia_2.png.tmp",  // an earlier saver's, perhaps at work
     };
     for (const auto& name : stale)
         WriteFile(dir / name);
     for (const auto& name : kept)
         WriteFile(dir / name);
-    fs::last_write_time(dir / stale[2], fs::file_time_type::clock::now() - std::chrono::hours(2));
+    for (const auto& old : {stale[2], stale[3]})
+        fs::last_write_time(dir / old, fs::file_time_type::clock::now() - std::chrono::hours(2));
 
     PersistentDataFolder folder(t.world(), dir);
     for (const auto& name : stale)
         EXPECT_FALSE(fs::exists(dir / name)) << name;
     for (const auto& name : kept)
         EXPECT_TRUE(fs::exists(dir / name)) << name;
-    EXPECT_THAT(t.engineLines(), ElementsAre(HasSubstr("removed the temporary files of 3 saves cut short")));
+    EXPECT_THAT(t.engineLines(), ElementsAre(HasSubstr("removed the temporary files of 4 saves cut short")));
 }
 
 TEST(PersistentDataFolderTest, FolderThatCannotBeMadeIsReported) {
